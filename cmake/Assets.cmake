@@ -1,0 +1,3 @@
+# Everything the game loads at run time is made here, into VEXTORA_ASSETS_DIR.
+
+add_custom_target(assets ALL)

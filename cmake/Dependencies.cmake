@@ -1,0 +1,23 @@
+# Every library comes from the system; packages.txt names the Debian packages.
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(CURL REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(pugixml REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(SQLite3 REQUIRED)
+pkg_check_modules(Pango REQUIRED IMPORTED_TARGET pangocairo pangoft2 fontconfig)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(SDL2Mixer REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(WebP REQUIRED IMPORTED_TARGET libwebp)
+
+if(VEXTORA_TESTS)
+  find_package(benchmark REQUIRED)
+  find_package(GTest REQUIRED)
+  pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+endif()
