@@ -79,10 +79,10 @@ class Platform {
   /// Runs `task` on the game thread at the start of its next frame. Any thread may call it.
   void PostToGame(std::function<void()> task);
 
-  /// Releases the threads' tasks that have come due, moves web requests on and runs what was posted to the game.
+  /// Releases the threads' tasks that have come due and runs what was posted to the game.
   /// Under a simulated clock it waits for the other threads to fall idle first, which makes runs repeatable.
   void BeginFrame();
-  /// Commits the frame's preference changes.
+  /// Commits the frame's preference changes. After a failure it leaves the disk alone for a while.
   void EndFrame();
 
  private:

@@ -3,17 +3,25 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <unordered_map>
 #include <variant>
 
 namespace vx {
 
+class PreferenceFile;
+
+/// For the game thread only.
 class PreferenceStore {
  public:
   using Value = std::variant<int, float, std::string>;
+  using Values = std::unordered_map<std::string, Value>;
+  using Keys = std::set<std::string>;
 
   /// Opens or creates the store. A damaged one is set aside, and the log says where.
-  explicit PreferenceStore(const std::string& path);
+  explicit PreferenceStore(std::string path);
+  /// Commits.
   ~PreferenceStore();
 
   bool Has(const std::string& key) const;
@@ -31,8 +39,20 @@ class PreferenceStore {
   bool Commit();
 
  private:
-  struct State;
-  std::unique_ptr<State> state_;
+  template <class T>
+  T Get(const std::string& key, const T& fallback) const;
+  PreferenceFile& File();
+  void Load();
+  void LoadReadOnly();
+  void Save();
+  void SetDamagedFileAside();
+
+  std::string path_;
+  std::unique_ptr<PreferenceFile> file_;
+  Values values_;
+  Keys changed_;
+  bool failing_ = false;  // the last commit failed, and the log has said so
+  bool memoryOnly_ = false;
 };
 
 }  // namespace vx

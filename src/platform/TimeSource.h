@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <mutex>
 #include <optional>
 
 #include "platform/DateTime.h"
@@ -13,6 +14,7 @@ class TimeSource {
   /// With a start date the clock is simulated.
   explicit TimeSource(std::optional<DateTime> simulatedStart);
 
+  bool IsSimulated() const { return simulated_; }
   /// Seconds since the run began; never goes back. Any thread may ask.
   double Elapsed() const;
   DateTime Now() const;
@@ -24,8 +26,11 @@ class TimeSource {
   void SetDate(DateTime now);
 
  private:
-  std::optional<DateTime> simulatedStart_;
+  const bool simulated_;
   std::atomic<double> simulatedElapsed_ = 0;
+  mutable std::mutex dateMutex_;
+  DateTime dateSet_;
+  double dateSetAt_ = 0;
   double machineStart_;
 };
 
