@@ -26,7 +26,7 @@ function(add_sprite svg name slice)
     list(APPEND outputs ${sprite}.slice)
   endif()
   get_filename_component(folder ${svg} DIRECTORY)
-  file(GLOB shared_parts ${folder}/_*.svg)
+  file(GLOB shared_parts ${folder}/_*.svg ${art_dir}/_*.svg)
   add_custom_command(
     OUTPUT ${outputs}
     COMMAND ${CMAKE_COMMAND} -DRSVG_CONVERT=${RSVG_CONVERT} -DCWEBP=${CWEBP} -DSVG=${svg} -DSPRITE=${sprite}

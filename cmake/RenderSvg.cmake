@@ -16,7 +16,7 @@ endif()
 
 # Shared parts are pasted in, because rsvg-convert loses the gradients of a shape taken from another file.
 get_filename_component(folder ${SVG} DIRECTORY)
-while(text MATCHES "[\"(](_[A-Za-z0-9_-]+\\.svg)#")
+while(text MATCHES "[\"(]([./]*_[A-Za-z0-9_-]+\\.svg)#")
   set(parts_file ${CMAKE_MATCH_1})
   file(READ ${folder}/${parts_file} parts)
   string(FIND "${text}" "</svg>" end REVERSE)
