@@ -90,4 +90,6 @@ foreach(font Mplus2-ExtraBold.otf NanumSquareRoundB.ttf NotoSans-Bold.ttf NotoSa
   list(APPEND asset_files ${VEXTORA_ASSETS_DIR}/Fonts/${font})
 endforeach()
 
+configure_file(${art_dir}/fonts.conf ${VEXTORA_ASSETS_DIR}/Fonts/fonts.conf COPYONLY)
+
 add_custom_target(assets ALL DEPENDS ${asset_files})

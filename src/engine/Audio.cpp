@@ -1,0 +1,84 @@
+#include "engine/Audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <unordered_map>
+
+#include "engine/Owned.h"
+#include "engine/Resources.h"
+#include "platform/Log.h"
+
+namespace vx {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBufferSamples = 512;  // 12 ms: a tap is heard at once
+constexpr int kChannels = 32;
+
+}  // namespace
+
+/// An open sound device and the sounds loaded for it.
+class Audio::Mixer {
+ public:
+  Mixer() { Mix_AllocateChannels(kChannels); }
+  ~Mixer() {
+    clips_.clear();
+    music_.reset();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  void PlayOnce(const std::string& file) {
+    const auto [entry, isNew] = clips_.try_emplace(file);
+    if (isNew) entry->second.reset(Checked(Mix_LoadWAV(file.c_str()), file));
+    if (entry->second) Mix_PlayChannel(-1, entry->second.get(), 0);
+  }
+
+  void PlayMusic(const std::string& file) {
+    music_.reset(Checked(Mix_LoadMUS(file.c_str()), file));
+    if (music_) Mix_PlayMusic(music_.get(), -1);
+  }
+
+  void StopMusic() { music_.reset(); }
+
+ private:
+  template <class Sound>
+  static Sound* Checked(Sound* sound, const std::string& file) {
+    if (!sound) Log::Error("Cannot load the sound {}: {}", file, Mix_GetError());
+    return sound;
+  }
+
+  std::unordered_map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>> clips_;
+  Owned<Mix_Music, Mix_FreeMusic> music_;
+};
+
+Audio::Audio(const Resources& resources) : resources_(resources) {}
+
+Audio::~Audio() = default;
+
+void Audio::OpenDevice() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0) {
+    mixer_ = std::make_unique<Mixer>();
+  } else {
+    Log::Warning("No sound device, so the game is silent: {}", SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+}
+
+void Audio::PlayOnce(const AudioClip& clip) {
+  if (mixer_) mixer_->PlayOnce(resources_.FileOf(clip, ".wav"));
+  onPlayed.Raise(clip);
+}
+
+void Audio::PlayMusic(const AudioClip& clip) {
+  musicPlaying_ = true;
+  if (mixer_) mixer_->PlayMusic(resources_.FileOf(clip, ".wav"));
+}
+
+void Audio::StopMusic() {
+  musicPlaying_ = false;
+  if (mixer_) mixer_->StopMusic();
+}
+
+}  // namespace vx

@@ -1,0 +1,40 @@
+// One music loop and any number of overlapping clips. Without a sound device everything is silent but works alike.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Event.h"
+
+namespace vx {
+
+class Resources;
+
+/// The resource path of a sound.
+using AudioClip = std::string;
+
+class Audio {
+ public:
+  explicit Audio(const Resources& resources);
+  ~Audio();
+
+  /// Starts using the machine's sound device, if there is one.
+  void OpenDevice();
+
+  void PlayOnce(const AudioClip& clip);
+  void PlayMusic(const AudioClip& clip);
+  void StopMusic();
+  bool IsMusicPlaying() const { return musicPlaying_; }
+
+  /// Raised for every clip played once, audible or not.
+  Event<const AudioClip&> onPlayed;
+
+ private:
+  class Mixer;
+
+  const Resources& resources_;
+  std::unique_ptr<Mixer> mixer_;
+  bool musicPlaying_ = false;
+};
+
+}  // namespace vx

@@ -1,0 +1,21 @@
+#include "engine/Failure.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "platform/Log.h"
+#include "platform/Strings.h"
+
+namespace vx {
+
+std::string NameOf(const std::type_info& type) {
+  const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                         &std::free);
+  return strings::Replaced(name ? name.get() : type.name(), "vx::", "");
+}
+
+void LogFailure(const std::exception& failure) { Log::Write(LogType::Exception, failure.what()); }
+
+}  // namespace vx

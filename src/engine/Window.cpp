@@ -1,0 +1,153 @@
+#include "engine/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string_view>
+#include <thread>
+
+#include "engine/Owned.h"
+#include "engine/draw/Renderer.h"
+#include "engine/scene/Stage.h"
+#include "platform/Platform.h"
+
+namespace vx {
+namespace {
+
+/// Leaves room for the window's frame.
+constexpr float kShareOfDesktop = 0.92f;
+constexpr float kSmallestHeight = 320;
+
+Key KeyOf(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return Key::Back;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_y: return Key::Y;
+    default: return Key::Other;
+  }
+}
+
+/// SDL's video system, open on a real display.
+struct Display {
+  Display() {
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Without a display SDL falls back to a driver that shows nothing, which only serves when it was asked for.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 ||
+        (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_getenv("SDL_VIDEODRIVER"))) {
+      throw StartError("there is no display to open a window on (vextora-drive runs the game without one)");
+    }
+  }
+  ~Display() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+}  // namespace
+
+struct Window::Video {
+  Display display;
+  Owned<SDL_Window, SDL_DestroyWindow> window;
+  Owned<SDL_Renderer, SDL_DestroyRenderer> sdl;
+  std::unique_ptr<Renderer> renderer;
+};
+
+Window::Window(const std::string& title, ScreenSize screen)
+    : screen_(screen.width, screen.height), video_(std::make_unique<Video>()) {
+  SDL_Rect desktop{0, 0, screen.width, screen.height};
+  SDL_GetDisplayUsableBounds(0, &desktop);
+  const Vec2 room = Vec2(desktop.w, desktop.h) * kShareOfDesktop;
+  const glm::ivec2 size = Fitted({room.x, std::min(room.y, screen_.y)}).Size();
+  video_->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (video_->window) video_->sdl.reset(SDL_CreateRenderer(video_->window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+  if (!video_->sdl) throw StartError(std::string("cannot open a window: ") + SDL_GetError());
+
+  const glm::ivec2 smallest = screen_ * (kSmallestHeight / screen_.y);
+  SDL_SetWindowMinimumSize(video_->window.get(), smallest.x, smallest.y);
+  video_->renderer = std::make_unique<Renderer>(video_->sdl.get());
+}
+
+Window::~Window() = default;
+
+void Window::Run(Stage& stage) {
+  const TimeSource& time = Platform::Get().time;
+  double last = time.Elapsed();
+  double due = last;
+  while (!stage.IsQuitting()) {
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, stage);
+    const double now = time.Elapsed();
+    const auto seconds = static_cast<float>(now - std::exchange(last, now));
+    stage.Step(stage.IsFocused() || stage.runsInBackground ? seconds : 0);
+    Present(stage);
+    (stage.keepsScreenAwake ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)();
+
+    // A late frame is not made up for, and one that waited for the display has slept already.
+    due = std::max(due + 1.0 / stage.targetFrameRate, time.Elapsed());
+    std::this_thread::sleep_for(std::chrono::duration<double>(due - time.Elapsed()));
+  }
+}
+
+void Window::Handle(const SDL_Event& event, Stage& stage) {
+  using Phase = PointerEvent::Phase;
+  Input& input = stage.input;
+  switch (event.type) {
+    case SDL_QUIT:
+      // A phone takes the focus from an app before it ends it, and that is when clocks are saved.
+      stage.SetFocused(false);
+      stage.Quit();
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) break;
+      input.Push(PointerEvent{event.button.state == SDL_PRESSED ? Phase::Down : Phase::Up,
+                              ToScreen(event.button.x, event.button.y)});
+      break;
+    case SDL_MOUSEMOTION: input.Push(PointerEvent{Phase::Move, ToScreen(event.motion.x, event.motion.y)}); break;
+    case SDL_MOUSEWHEEL:
+      input.Push(WheelEvent{ToScreen(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY});
+      break;
+    case SDL_KEYDOWN:
+      if (const Key key = KeyOf(event.key.keysym.sym); !event.key.repeat || key == Key::Backspace) {
+        input.Push(KeyEvent{key});
+      }
+      break;
+    case SDL_TEXTINPUT: input.Push(TextEvent{event.text.text}); break;
+    case SDL_WINDOWEVENT:
+      stale_ = true;
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input.Push(FocusEvent{true});
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.Push(FocusEvent{false});
+      break;
+    default: break;
+  }
+}
+
+void Window::Present(Stage& stage) {
+  if (SDL_GetWindowFlags(video_->window.get()) & SDL_WINDOW_MINIMIZED) return;
+  const Vec2 canvasSize = stage.viewport.CanvasSize();
+  Painter::List(stage.root(), canvasSize, next_);
+  if (!std::exchange(stale_, false) && next_ == shown_) return;
+  std::swap(shown_, next_);
+
+  glm::ivec2 output{};
+  SDL_GetRendererOutputSize(video_->sdl.get(), &output.x, &output.y);
+  video_->renderer->Draw(shown_, canvasSize, Fitted(output));
+  SDL_RenderPresent(video_->sdl.get());
+}
+
+Rect Window::Fitted(Vec2 available) const {
+  const Vec2 fit = available / screen_;
+  return Rect::Around(available / 2.0f, screen_ * std::min(fit.x, fit.y));
+}
+
+Vec2 Window::ToScreen(int windowX, int windowY) const {
+  glm::ivec2 size{};
+  SDL_GetWindowSize(video_->window.get(), &size.x, &size.y);
+  const Rect area = Fitted(size);
+  return (Vec2(windowX, windowY) - area.min) / area.Size() * screen_;
+}
+
+}  // namespace vx

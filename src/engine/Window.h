@@ -1,0 +1,42 @@
+// The desktop window that stands in for the phone's screen: the mouse is the finger and Escape the back key.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/draw/Painter.h"
+#include "platform/Device.h"
+
+union SDL_Event;
+
+namespace vx {
+
+class Stage;
+
+class Window {
+ public:
+  /// Throws StartError when there is no display.
+  Window(const std::string& title, ScreenSize screen);
+  ~Window();
+
+  /// Runs the stage until it quits or the window is closed.
+  void Run(Stage& stage);
+
+ private:
+  struct Video;
+
+  void Handle(const SDL_Event& event, Stage& stage);
+  /// Draws the frame, unless it looks like the last one.
+  void Present(Stage& stage);
+  /// The largest area of the screen's shape in the middle of an area of that size.
+  Rect Fitted(Vec2 available) const;
+  Vec2 ToScreen(int windowX, int windowY) const;
+
+  Vec2 screen_;
+  std::unique_ptr<Video> video_;
+  DrawList shown_;
+  DrawList next_;
+  bool stale_ = true;
+};
+
+}  // namespace vx

@@ -1,0 +1,127 @@
+#include "engine/draw/Sprite.h"
+
+#include <webp/decode.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "engine/draw/Artwork.h"
+#include "platform/Log.h"
+
+namespace vx {
+namespace {
+
+constexpr std::array kStatusNames{"OK",        "OUT_OF_MEMORY", "INVALID_PARAM",  "BITSTREAM_ERROR", "UNSUPPORTED_FEATURE",
+                                  "SUSPENDED", "USER_ABORT",    "NOT_ENOUGH_DATA"};
+
+const std::uint8_t* BytesOf(const std::string& webp) { return reinterpret_cast<const std::uint8_t*>(webp.data()); }
+
+int WholePixels(float length) { return std::max(1, static_cast<int>(std::lround(length))); }
+
+Bitmap Blank(Vec2 pixels) {
+  Bitmap bitmap{WholePixels(pixels.x), WholePixels(pixels.y)};
+  bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
+  return bitmap;
+}
+
+/// Decodes to the bitmap's size; the decoder's own scaling averages well.
+VP8StatusCode DecodeInto(Bitmap& bitmap, const std::string& webp) {
+  WebPDecoderConfig config;
+  WebPInitDecoderConfig(&config);
+  if (const VP8StatusCode status = WebPGetFeatures(BytesOf(webp), webp.size(), &config.input)) return status;
+  config.options.use_scaling = bitmap.width != config.input.width || bitmap.height != config.input.height;
+  config.options.scaled_width = bitmap.width;
+  config.options.scaled_height = bitmap.height;
+  config.output.colorspace = MODE_bgrA;
+  config.output.is_external_memory = 1;
+  config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(bitmap.pixels.data()), bitmap.width * 4,
+                          bitmap.pixels.size() * 4};
+  return WebPDecode(BytesOf(webp), webp.size(), &config);
+}
+
+/// For each of `to` pixels along one side, the one among `from` that it shows: borders as they are, the middle
+/// stretched.
+std::vector<int> SliceMap(int from, int to, float nearBorder, float farBorder) {
+  const int head = static_cast<int>(nearBorder);
+  const int tail = static_cast<int>(farBorder);
+  std::vector<int> map(to);
+  for (int i = 0; i < to; ++i) {
+    const int source = i < head         ? i
+                       : i >= to - tail ? from - (to - i)
+                                        : head + (i - head) * (from - head - tail) / (to - head - tail);
+    map[i] = std::clamp(source, 0, from - 1);
+  }
+  return map;
+}
+
+}  // namespace
+
+class Sprite::Picture final : public Artwork {
+ public:
+  Picture(std::string name, std::string webp, Vec2 size, Slice slice)
+      : Artwork(std::hash<std::string>()(webp), Scaling::Stepped),
+        name(std::move(name)),
+        webp(std::move(webp)),
+        size(size),
+        slice(slice) {}
+
+  Bitmap Rasterize(Vec2 drawn, float pixelsPerUnit) const override {
+    if (slice == Slice{}) return Decoded(drawn * pixelsPerUnit);
+    const float borderScale = std::min({drawn.x / size.x, drawn.y / size.y, 1.0f}) * pixelsPerUnit;
+    const Bitmap source = Decoded(size * borderScale);
+    Bitmap stretched = Blank(drawn * pixelsPerUnit);
+    const auto columns = SliceMap(source.width, stretched.width, slice.left * borderScale, slice.right * borderScale);
+    const auto rows = SliceMap(source.height, stretched.height, slice.top * borderScale, slice.bottom * borderScale);
+    auto pixel = stretched.pixels.begin();
+    for (const int row : rows) {
+      for (const int column : columns) *pixel++ = source.pixels[row * source.width + column];
+    }
+    return stretched;
+  }
+
+  const std::string name;
+  const std::string webp;
+  const Vec2 size;
+  const Slice slice;
+
+ private:
+  Bitmap Decoded(Vec2 pixels) const {
+    Bitmap bitmap = Blank(pixels);
+    if (const VP8StatusCode status = DecodeInto(bitmap, webp)) {
+      Log::Error("Cannot decode the sprite {}: {}", name, kStatusNames[status]);
+    }
+    return bitmap;
+  }
+};
+
+Sprite::Sprite(std::string name, std::string webp, Slice slice) {
+  int width = 0;
+  int height = 0;
+  if (!WebPGetInfo(BytesOf(webp), webp.size(), &width, &height)) return;
+  picture_ = std::make_shared<Picture>(std::move(name), std::move(webp), Vec2(width, height), slice);
+}
+
+Sprite Sprite::Solid() {
+  static const auto kSolid = std::make_shared<const Picture>("solid", "", Vec2(1), Slice{});
+  Sprite sprite;
+  sprite.picture_ = kSolid;
+  return sprite;
+}
+
+std::string Sprite::DecodingError(const std::string& webp) {
+  Bitmap speck = Blank(Vec2(1));
+  const VP8StatusCode status = DecodeInto(speck, webp);
+  return status == VP8_STATUS_OK ? "" : kStatusNames[status];
+}
+
+std::string Sprite::Name() const { return picture_ ? picture_->name : ""; }
+
+Vec2 Sprite::NativeSize() const { return picture_ ? picture_->size : Vec2{}; }
+
+std::shared_ptr<const Artwork> Sprite::artwork() const {
+  return picture_ && !picture_->webp.empty() ? picture_ : nullptr;
+}
+
+}  // namespace vx
