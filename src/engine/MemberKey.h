@@ -23,7 +23,7 @@ class MemberKey {
   bool operator==(const MemberKey&) const = default;
 
  private:
-  std::array<std::byte, sizeof(void(MemberKey::*)())> bytes_{};
+  std::array<std::byte, sizeof(void (MemberKey::*)())> bytes_{};
 };
 
 }  // namespace vx

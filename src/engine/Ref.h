@@ -36,8 +36,7 @@ class Ref {
   Ref(T& target) : Ref(&target) {}
   Ref(std::nullptr_t) {}
   template <class U>
-    requires(!std::same_as<T, U> && std::convertible_to<U*, T*>)
-  Ref(const Ref<U>& other) : Ref(other.Get()) {}
+  requires(!std::same_as<T, U> && std::convertible_to<U*, T*>) Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
   T* Get() const { return alive_ && *alive_ ? target_ : nullptr; }
   explicit operator bool() const { return Get() != nullptr; }

@@ -146,7 +146,8 @@ void Renderer::Draw(const Quad& quad) {
   SDL_SetTextureBlendMode(texture, entry.opaque && alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 
   // On whole pixels, a picture at rest is copied one to one: crisp, and fast in software.
-  const SDL_Rect source = WholePixels({{entry.size.x * quad.crop.from, 0}, {entry.size.x * quad.crop.to, entry.size.y}});
+  const SDL_Rect source =
+      WholePixels({{entry.size.x * quad.crop.from, 0}, {entry.size.x * quad.crop.to, entry.size.y}});
   const Vec2 size = glm::round(Vec2(source.w, source.h) * scale / detail);
   const Vec2 centre = ToPixels(quad.pose.ToCanvas((entry.offset + Vec2{shift * entry.size.x, 0}) / density));
   const Vec2 corner = glm::floor(centre - size / 2.0f + 0.5f);

@@ -13,8 +13,9 @@
 namespace vx {
 namespace {
 
-constexpr std::array kStatusNames{"OK",        "OUT_OF_MEMORY", "INVALID_PARAM",  "BITSTREAM_ERROR", "UNSUPPORTED_FEATURE",
-                                  "SUSPENDED", "USER_ABORT",    "NOT_ENOUGH_DATA"};
+constexpr std::array kStatusNames{
+    "OK",        "OUT_OF_MEMORY", "INVALID_PARAM",  "BITSTREAM_ERROR", "UNSUPPORTED_FEATURE",
+    "SUSPENDED", "USER_ABORT",    "NOT_ENOUGH_DATA"};
 
 const std::uint8_t* BytesOf(const std::string& webp) { return reinterpret_cast<const std::uint8_t*>(webp.data()); }
 

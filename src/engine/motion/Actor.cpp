@@ -15,9 +15,8 @@ Scheduler& TheScheduler() { return Stage::Get().scheduler(); }
 /// Tweens `field`, which lives as long as `holder`.
 template <class Value>
 Tween TweenField(const Actor& owner, const Referable& holder, Value& field, Value to, float seconds) {
-  return {owner, holder, seconds, [&field, to] {
-            return [&field, from = field, to](float t) { field = t == 1 ? to : Lerp(from, to, t); };
-          }};
+  return {owner, holder, seconds,
+          [&field, to] { return [&field, from = field, to](float t) { field = t == 1 ? to : Lerp(from, to, t); }; }};
 }
 
 /// Swings `field` around the value it has; `reach` gives each swing's offset before the fading.
@@ -30,9 +29,9 @@ Tween SwingField(const Actor& owner, const Object& holder, Value& field, float s
     const float time = static_cast<float>(i + 1) / static_cast<float>(swings);
     offsets.keys.push_back({time, i + 1 < swings ? reach(i) * left : 0, Ease::OutQuad});
   }
-  return Tween(owner, holder, seconds, [&field, offsets] {
-           return [&field, offsets, rest = field](float t) { field = rest + offsets.At(t); };
-         }).Ease(Ease::Linear);
+  return Tween(owner, holder, seconds,
+               [&field, offsets] { return [&field, offsets, rest = field](float t) { field = rest + offsets.At(t); }; })
+      .Ease(Ease::Linear);
 }
 
 Vec2 PointAlong(const std::vector<Vec2>& points, float distance) {

@@ -3,7 +3,19 @@
 
 namespace vx {
 
-enum class Ease { Linear, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InBack, OutBack, OutBounce };
+enum class Ease {
+  Linear,
+  OutSine,
+  InOutSine,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  InBack,
+  OutBack,
+  OutBounce
+};
 
 /// How far the "back" eases swing past their ends, unless told otherwise.
 inline constexpr float kDefaultOvershoot = 1.70158f;
