@@ -1,8 +1,8 @@
 #include "platform/PreferenceStore.h"
 
+#include <filesystem>
 #include <utility>
 
-#include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/PreferenceFile.h"
 
@@ -11,7 +11,9 @@ namespace vx {
 using Access = PreferenceFile::Access;
 
 PreferenceStore::PreferenceStore(std::string path) : path_(std::move(path)) {
-  if (!files::Exists(path_)) return;  // the first commit makes it
+  // The first commit makes a missing file. One that is merely out of reach does not count as missing.
+  std::error_code unreachable;
+  if (!std::filesystem::exists(path_, unreachable) && !unreachable) return;
   try {
     Load();
   } catch (const PreferenceFile::Error& error) {
