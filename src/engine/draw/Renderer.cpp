@@ -43,6 +43,18 @@ void MakeStraight(Bitmap& bitmap) {
   }
 }
 
+/// With a clear rim, the edges of a turned picture are filtered like the rest of it.
+Bitmap WithRim(const Bitmap& bitmap) {
+  constexpr int kRim = 2;
+  Bitmap rimmed{bitmap.width + 2 * kRim, bitmap.height + 2 * kRim, {}, bitmap.offset};
+  rimmed.pixels.resize(static_cast<std::size_t>(rimmed.width) * rimmed.height);
+  for (std::ptrdiff_t row = 0; row < bitmap.height; ++row) {
+    std::copy_n(bitmap.pixels.begin() + row * bitmap.width, bitmap.width,
+                rimmed.pixels.begin() + (row + kRim) * rimmed.width + kRim);
+  }
+  return rimmed;
+}
+
 /// 1, 1/2 or 1/4: the share of full size at which to rasterise.
 float DetailFor(const Quad& quad) {
   if (quad.artwork->scaling == Artwork::Scaling::Filtered) return 1;
@@ -64,11 +76,14 @@ class Renderer::TextureCache {
     std::size_t Bytes() const { return static_cast<std::size_t>(size.x * size.y) * 4; }
   };
 
-  const Entry& Get(SDL_Renderer* sdl, const Artwork& artwork, Vec2 size, float pixelsPerUnit) {
-    const auto [place, isNew] = entries_.try_emplace({artwork.key, size.x, size.y, pixelsPerUnit});
+  const Entry& Get(SDL_Renderer* sdl, const Quad& quad, float pixelsPerUnit) {
+    const bool turned = quad.pose.degrees != 0;
+    const auto [place, isNew] =
+        entries_.try_emplace({quad.artwork->key, quad.size.x, quad.size.y, pixelsPerUnit, turned});
     Entry& entry = place->second;
     if (isNew) {
-      entry = Upload(sdl, artwork.Rasterize(size, pixelsPerUnit));
+      Bitmap bitmap = quad.artwork->Rasterize(quad.size, pixelsPerUnit);
+      entry = Upload(sdl, turned ? WithRim(bitmap) : std::move(bitmap));
       bytes_ += entry.Bytes();
     }
     entry.lastUse = frame_;
@@ -97,7 +112,7 @@ class Renderer::TextureCache {
     return entry;
   }
 
-  std::map<std::tuple<std::size_t, float, float, float>, Entry> entries_;
+  std::map<std::tuple<std::size_t, float, float, float, bool>, Entry> entries_;
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 0;
 };
@@ -139,7 +154,7 @@ void Renderer::Draw(const Quad& quad) {
 
   const float detail = DetailFor(quad);
   const float density = pixelsPerUnit_ * detail;
-  const TextureCache::Entry& entry = textures_->Get(sdl_, *quad.artwork, quad.size, density);
+  const TextureCache::Entry& entry = textures_->Get(sdl_, quad, density);
   SDL_Texture* texture = entry.texture.get();
   SDL_SetTextureColorMod(texture, ToByte(red), ToByte(green), ToByte(blue));
   SDL_SetTextureAlphaMod(texture, ToByte(alpha));

@@ -1,0 +1,15 @@
+#include "app/Game.h"
+
+#include "scenes/RunLong.h"
+#include "scenes/Scenes.h"
+
+namespace vx {
+
+Game::Game(const Options& options) : platform(options.platform) { DefineScenes(stage); }
+
+void Game::Start() {
+  SpawnRunLongObjects(stage.root());
+  stage.LoadScene(kLoadingScene);
+}
+
+}  // namespace vx

@@ -1,0 +1,182 @@
+#include "support/Play.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <span>
+
+#include "engine/draw/Typesetter.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "platform/Files.h"
+#include "scenes/kit/Kit.h"
+
+namespace vx {
+namespace {
+
+constexpr float kSmallestTarget = 100;
+constexpr float kSmallestText = 34;
+/// Sprites have clear margins, so rectangles may touch by this much.
+constexpr float kTolerance = 6;
+
+Rect BoundsOf(const Object& object) { return object.CanvasPose().Bounds(object.LocalRect()); }
+
+bool Overlap(const Rect& a, const Rect& b) {
+  const Vec2 shared = a.Intersection(b).Size();
+  return shared.x > kTolerance && shared.y > kTolerance;
+}
+
+/// Something to tap, as opposed to a surface that only swallows taps.
+bool IsControl(const ScreenItem& item) {
+  return item.tappable && item.object->Get<Button>() && item.object->size.x < ui::Screen().Size().x;
+}
+
+/// Popups carry a component of this name; the harness lists them by the same rule.
+bool IsInPopup(const Object& object) {
+  return std::ranges::any_of(object.components(), [](const auto& each) { return NameOf(typeid(*each)) == "Panel"; }) ||
+         (object.parent() && IsInPopup(*object.parent()));
+}
+
+}  // namespace
+
+Play::Play(Arrive arrive) {
+  state_->options.platform = {.dataDir = state_->folder.Path("data"),
+                              .assetsDir = VEXTORA_ASSETS_DIR,
+                              .seed = 1,
+                              .simulatedDate = DateTime(2027, 3, 5, 10)};
+  state_->arrive = std::move(arrive);
+}
+
+Play&& Play::With(std::string key, PreferenceStore::Value value) && {
+  state_->presets.emplace_back(std::move(key), std::move(value));
+  return std::move(*this);
+}
+
+Play&& Play::WithSettings(const std::string& json) && {
+  state_->options.platform.settingsFile = state_->folder.Path("settings.json");
+  files::Write(state_->options.platform.settingsFile, json);
+  return std::move(*this);
+}
+
+Play&& Play::WithScreen(ScreenSize screen) && {
+  state_->options.platform.screen = screen;
+  return std::move(*this);
+}
+
+Play&& Play::WithDate(DateTime date) && {
+  state_->options.platform.simulatedDate = date;
+  return std::move(*this);
+}
+
+Play&& Play::InTestMode() && {
+  state_->options.testMode = true;
+  return std::move(*this);
+}
+
+Harness& Play::harness() {
+  State& state = *state_;
+  if (state.harness) return *state.harness;
+  state.harness = std::make_unique<Harness>(state.options);
+  Game& game = state.harness->game;
+  game.platform.device.systemLanguage = "English";
+  for (const auto& [key, value] : std::exchange(state.presets, {})) game.platform.prefs().Set(key, value);
+  game.stage.audio.onPlayed.Join(
+      state, [&state](const AudioClip& clip) { state.sounds.push_back(clip.substr(clip.rfind('/') + 1)); });
+  state.harness->Start();
+  if (state.arrive) state.arrive(*this);
+  return *state.harness;
+}
+
+void Play::Restart() {
+  state_->options.platform.simulatedDate = harness().game.platform.time.Now();
+  state_->harness.reset();
+}
+
+void Play::WaitUntil(const std::string& what, const std::function<bool()>& condition, double patience) {
+  for (harness(); !condition(); patience -= Harness::kFrame) {
+    if (patience < 0) {
+      throw std::runtime_error(fmt::format("Waited in vain for {} (scene {}, popup \"{}\")", what, Scene(), Popup()));
+    }
+    harness().Step();
+  }
+}
+
+void Play::WaitForScene(const std::string& name) {
+  WaitUntil("the scene " + name, [&] { return Scene() == name; });
+}
+
+void Play::WaitForPopup(const std::string& name) {
+  WaitUntil("the popup \"" + name + "\"", [&] { return Popup() == name; });
+}
+
+void Play::Tap(const std::string& name) {
+  TapWhere(name, [&](const ScreenItem& item) { return item.object->name == name; });
+}
+
+void Play::TapText(const std::string& text) {
+  TapWhere("\"" + text + "\"", [&](const ScreenItem& item) { return item.text == text; });
+}
+
+void Play::TapWhere(const std::string& what, const std::function<bool(const ScreenItem&)>& matches) {
+  // A player does not aim at what is still flying in.
+  std::optional<Rect> last;
+  WaitUntil(what + " to take a tap", [&] {
+    const std::vector<ScreenItem> items = harness().Items();
+    const auto item =
+        std::ranges::find_if(items, [&](const ScreenItem& each) { return each.tappable && matches(each); });
+    const auto before = std::exchange(last, item == items.end() ? std::nullopt : std::optional(item->pixels));
+    return last && before && Length(last->min - before->min) < 2;
+  });
+  harness().Tap(last->Centre());
+}
+
+std::string Play::Popup() {
+  const std::vector<std::string> popups = harness().Popups();
+  return popups.empty() ? "" : popups.back();
+}
+
+bool Play::Shows(const std::string& text) {
+  return std::ranges::any_of(harness().Items(),
+                             [&](const ScreenItem& item) { return item.text.find(text) != std::string::npos; });
+}
+
+bool Play::CanTap(const std::string& name) {
+  return std::ranges::any_of(harness().Items(),
+                             [&](const ScreenItem& item) { return item.tappable && item.object->name == name; });
+}
+
+std::vector<std::string> Play::LayoutFaults() {
+  std::vector<ScreenItem> items = harness().Items();
+  if (!Popup().empty()) std::erase_if(items, [](const ScreenItem& item) { return !IsInPopup(*item.object); });
+  const Rect free{ui::Screen().min + Vec2{0, ui::kBannerHeight} - kTolerance, ui::Screen().max + kTolerance};
+
+  std::vector<std::string> faults;
+  for (const ScreenItem& item : items) {
+    const Object& object = *item.object;
+    const auto fault = [&](const std::string& what) {
+      faults.push_back(fmt::format("{} \"{}\" {}", object.name, item.text, what));
+    };
+    const Rect bounds = BoundsOf(object);
+    const auto* label = object.Get<Label>();
+    if (!label && !IsControl(item)) continue;
+
+    const bool scrolls = object.GetInParents<ScrollView>();
+    if (!scrolls && !(free.Contains(bounds.min) && free.Contains(bounds.max))) fault("is cut off or under the banner");
+    if (label) {
+      const TextMetrics metrics = Resources::Get().typesetter().Measure(label->text, label->style, object.size);
+      const float size = metrics.fontSize * object.CanvasPose().scale.y;
+      if (size < kSmallestText - 0.5f) fault(fmt::format("has text of size {:.0f}", size));
+      if (metrics.missingGlyphs > 0) fault("has characters that no font holds");
+    }
+    if (!IsControl(item)) continue;
+    if (std::min(bounds.Size().x, bounds.Size().y) < kSmallestTarget - 0.5f) fault("is too small to tap");
+    for (const ScreenItem& other : std::span(&item + 1, items.data() + items.size())) {
+      if (!scrolls && IsControl(other) && !other.object->IsUnder(object) && Overlap(bounds, BoundsOf(*other.object))) {
+        fault("overlaps " + other.object->name);
+      }
+    }
+  }
+  return faults;
+}
+
+}  // namespace vx

@@ -1,0 +1,99 @@
+// A whole game for a test to play. It starts on first use, so the `With` calls before that set the stage:
+//   Play game = Play::NewInstall().With("Language", "German");
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "drive/Harness.h"
+#include "platform/PreferenceStore.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
+
+namespace vx {
+
+class Play {
+ public:
+  /// How many game seconds a player waits for something to appear before the test fails.
+  static constexpr double kPatience = 15;
+
+  /// An empty data folder, at the loading scene.
+  static Play NewInstall() { return Play(nullptr); }
+
+  Play&& With(std::string key, PreferenceStore::Value value) &&;
+  Play&& WithCoins(int coins) && { return std::move(*this).With("Total Coin", coins); }
+  Play&& WithTheme(int id) && { return std::move(*this).With("ThemeType", id); }
+  /// A JSON object, as for --settings.
+  Play&& WithSettings(const std::string& json) &&;
+  Play&& WithScreen(ScreenSize screen) &&;
+  Play&& WithDate(DateTime date) &&;
+  Play&& InTestMode() &&;
+
+  /// Ends the run, and on next use starts another on the same data folder and finds its way to the same place.
+  void Restart();
+
+  void Wait(double seconds) { harness().Wait(seconds); }
+  /// Throws, which fails the test, when patience runs out.
+  void WaitUntil(const std::string& what, const std::function<bool()>& condition, double patience = kPatience);
+  void WaitForScene(const std::string& name);
+  /// "" waits until no popup is open.
+  void WaitForPopup(const std::string& name);
+
+  // Each waits until a tap can reach such an object, and taps the first one.
+  void Tap(const std::string& name);
+  void TapText(const std::string& text);
+  template <class T>
+  void Tap() {
+    TapWhere(NameOf(typeid(T)), [](const ScreenItem& item) { return item.object->Get<T>() != nullptr; });
+  }
+  void TapWhere(const std::string& what, const std::function<bool(const ScreenItem&)>& matches);
+  void Back() { harness().Send(KeyEvent{Key::Back}); }
+
+  std::string Scene() { return harness().game.stage.sceneName(); }
+  /// The topmost open popup, or "".
+  std::string Popup();
+  /// Whether some visible text holds `text`.
+  bool Shows(const std::string& text);
+  bool CanTap(const std::string& name);
+  /// The first T on a shown object; throws when there is none.
+  template <class T>
+  T& Find() {
+    for (T* each : harness().game.stage.root().GetAll<T>()) {
+      if (each->object().IsShown()) return *each;
+    }
+    throw std::runtime_error("No " + NameOf(typeid(T)) + " is shown");
+  }
+  /// What breaks the rules of the look on this screen: small, overlapping, cut-off or covered controls and texts,
+  /// and characters that the fonts lack. With a popup open, only the popups are judged.
+  std::vector<std::string> LayoutFaults();
+
+  PreferenceStore& prefs() { return harness().game.platform.prefs(); }
+  int Coins() { return prefs().GetInt("Total Coin"); }
+  /// The names of the clips played since the last call.
+  std::vector<std::string> TakeSounds() { return std::exchange(state_->sounds, {}); }
+  std::string DataPath(const std::string& name) const { return state_->folder.Path("data/" + name); }
+  LogCapture& log() { return state_->log; }
+  Harness& harness();
+
+ private:
+  /// Plays from the loading scene to where the test begins.
+  using Arrive = std::function<void(Play&)>;
+
+  struct State : Referable {
+    LogCapture log;
+    TempDir folder;
+    Options options;
+    std::vector<std::pair<std::string, PreferenceStore::Value>> presets;
+    Arrive arrive;
+    std::vector<std::string> sounds;
+    std::unique_ptr<Harness> harness;
+  };
+
+  explicit Play(Arrive arrive);
+
+  std::unique_ptr<State> state_ = std::make_unique<State>();
+};
+
+}  // namespace vx
