@@ -1,0 +1,110 @@
+#include "engine/EngineTest.h"
+#include "engine/draw/Markup.h"
+#include "engine/draw/Offscreen.h"
+#include "engine/draw/Painter.h"
+#include "engine/draw/Typesetter.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+namespace vx {
+namespace {
+
+class Drawing : public EngineTest {
+ protected:
+  Image& AddImage(Object& parent, Sprite sprite, Vec2 size, Color color = kWhite) {
+    auto& image = parent.AddChild("image").Add<Image>(std::move(sprite));
+    image.object().size = size;
+    image.color = color;
+    return image;
+  }
+  /// The colour at a point of the canvas, drawn at half size.
+  std::uint32_t ColorAt(Vec2 point) {
+    offscreen_.Draw(*stage);
+    const glm::ivec2 pixel = stage->viewport.CanvasToScreen(point) / 2.0f;
+    return offscreen_.PixelAt(pixel.x, pixel.y);
+  }
+  DrawList Frame() {
+    DrawList list;
+    Painter::List(stage->root(), stage->viewport.CanvasSize(), list);
+    return list;
+  }
+  const Typesetter& typesetter() { return stage->resources.typesetter(); }
+
+ private:
+  Offscreen offscreen_{{540, 960}};
+};
+
+TEST_F(Drawing, OrderOpacityClippingAndFillDecideThePixels) {
+  AddImage(stage->root(), Sprite::Solid(), {800, 800}, Color::Hex(0x0000ff));
+  Object& window = stage->root().AddChild("window");
+  window.size = {400, 400};
+  window.clips = true;
+  AddImage(window, stage->resources.LoadSprite("ui/box"), {800, 800}, Color::Hex(0xff0000)).fill = 0.5f;
+  const auto isRed = [](std::uint32_t color) { return color >> 16 > 250 && (color & 0xff) < 5; };
+  EXPECT_TRUE(isRed(ColorAt({-100, 100})));
+  EXPECT_EQ(ColorAt({100, 100}), 0x0000ff) << "beyond the fill";
+  EXPECT_EQ(ColorAt({-100, 300}), 0x0000ff) << "clipped";
+  window.opacity = 0.5f;
+  EXPECT_NEAR(ColorAt({-100, 100}) >> 16, 128, 3);
+}
+
+TEST_F(Drawing, ANineSliceKeepsItsCornersHoweverFarItStretches) {
+  AddImage(stage->root(), stage->resources.LoadSprite("ui/box"), {1000, 1000});
+  EXPECT_EQ(ColorAt({-499, 499}), 0);
+  EXPECT_GT(ColorAt({-480, 480}), 0xf00000);
+}
+
+TEST_F(Drawing, AStillScreenListsTheSameFrameAgain) {
+  auto& label = stage->root().AddChild("label").Add<Label>("12");
+  const DrawList first = Frame();
+  Step();
+  EXPECT_EQ(Frame(), first);
+  label.text = "13";
+  EXPECT_NE(Frame(), first);
+}
+
+TEST_F(Drawing, AMissingSpriteIsLoggedOnceAndDrawsNothing) {
+  for (int i = 0; i < 2; ++i) AddImage(stage->root(), stage->resources.LoadSprite("no/such"), {100, 100});
+  EXPECT_TRUE(Frame().empty());
+  EXPECT_EQ(log.Count("no/such"), 1);
+}
+
+TEST_F(Drawing, EveryScriptHasItsGlyphsAtTheSizeAskedFor) {
+  for (const char* text : {"Zażółć Příliš Őű", "Загадка", "なぞなぞ漢字", "수수께끼", "ปริศนา", "पहेली", "لغز", "🦉"}) {
+    EXPECT_EQ(typesetter().Measure(text, {}, {}).missingGlyphs, 0) << text;
+    const Bitmap bitmap = typesetter().Draw(text, {.size = 40}, kWhite, {}, 1);
+    EXPECT_THAT(bitmap.height, testing::AllOf(testing::Gt(25), testing::Lt(70))) << text;
+  }
+  EXPECT_LT(typesetter().Measure("سسس", {}, {}).size.x, 3 * typesetter().Measure("س", {}, {}).size.x * 0.9f)
+      << "Arabic letters join";
+}
+
+TEST_F(Drawing, TextWrapsAndThenShrinksUntilItFits) {
+  const std::string riddle = "I grow shorter the longer I work, and I weep while I light your way.";
+  const TextMetrics roomy = typesetter().Measure(riddle, {.size = 60, .wraps = true}, {800, 400});
+  EXPECT_EQ(roomy.fontSize, 60);
+  EXPECT_EQ(roomy.lines, 3);
+  for (const std::string& text : {riddle, std::string("Streichholzschächtelchen")}) {
+    const TextMetrics tight = typesetter().Measure(text, {.size = 60, .wraps = true}, {500, 150});
+    EXPECT_LT(tight.fontSize, 60);
+    EXPECT_LE(tight.size.x, 500);
+    EXPECT_LE(tight.size.y, 160);
+  }
+}
+
+TEST(Markup, OnlyColourAndSizeTagsAreMarkup) {
+  const std::pair<const char*, const char*> cases[]{
+      {"<color=#bd2800><size=60>15</size></color>/20", "15/20"},
+      {"1 < 2 & <b>3</b> > 2", "1 < 2 & <b>3</b> > 2"},
+      {"a <<color=red>b", "a <b"},
+      {"</size><size=huge><size=-1><color=#12>", "</size><size=huge><size=-1><color=#12>"},
+  };
+  for (const auto& [text, plain] : cases) EXPECT_EQ(Markup(text).plain, plain);
+  const Markup nested("x<color=#ff0000>ab<size=60>c</color>d");
+  ASSERT_EQ(nested.spans.size(), 2);
+  EXPECT_EQ(std::pair(nested.spans[0].begin, nested.spans[0].end), std::pair(1ul, 4ul));
+  EXPECT_EQ(std::pair(nested.spans[1].begin, nested.spans[1].end), std::pair(3ul, 5ul));
+}
+
+}  // namespace
+}  // namespace vx
