@@ -7,3 +7,23 @@ add_custom_command(
   VERBATIM)
 add_custom_target(settings DEPENDS ${VEXTORA_ASSETS_DIR}/settings.json)
 add_dependencies(assets settings)
+
+set(fonts ${asset_files} ${VEXTORA_ASSETS_DIR}/Fonts/fonts.conf)
+list(FILTER fonts INCLUDE REGEX "/Fonts/[^/]+$")
+add_custom_target(fonts DEPENDS ${fonts})
+
+set(content_dir ${PROJECT_SOURCE_DIR}/content)
+file(GLOB_RECURSE content_files CONFIGURE_DEPENDS ${content_dir}/*.txt ${content_dir}/*.order)
+# Changes when a file is removed, which no remaining file's date would show.
+file(CONFIGURE OUTPUT content.list CONTENT "${content_files}")
+
+# One run packs everything and writes packed.list last.
+add_custom_command(
+  OUTPUT ${VEXTORA_ASSETS_DIR}/packed.list
+  COMMAND vextora-pack ${content_dir} ${VEXTORA_ASSETS_DIR}
+  DEPENDS vextora-pack ${content_files} ${PROJECT_BINARY_DIR}/content.list ${fonts}
+  COMMENT "Packing the content"
+  VERBATIM)
+add_custom_target(content DEPENDS ${VEXTORA_ASSETS_DIR}/packed.list)
+add_dependencies(content fonts)
+add_dependencies(assets content)
