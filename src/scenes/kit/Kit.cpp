@@ -5,6 +5,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/ScrollView.h"
+#include "shell/widgets/TextFont.h"
 
 namespace vx::ui {
 namespace {
@@ -73,6 +74,7 @@ Node Label(Object& parent, std::string text, float fontSize, Vec2 box) {
   return Group(parent, "Label")
       .Size(box.x, box.y)
       .With<vx::Label>(std::move(text), TextStyle{.size = fontSize})
+      .With<TextFont>()
       .Colored(kInk);
 }
 
