@@ -1,5 +1,8 @@
 #include "pack/Lettering.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/draw/Typesetter.h"
 #include "pack/Canvas.h"
 #include "pack/UiTexts.h"
@@ -15,7 +18,7 @@ struct Shape {
   float drop;  ///< how far the letters' side shows below them
 };
 
-constexpr Shape kBanner{{760, 220}, 150, 15, 7, 10};
+constexpr Shape kBanner{{760, 220}, 150, 17, 7, 10};
 constexpr Shape kTitle{{440, 110}, 74, 6, 0, 4};
 constexpr Shape kButton{{260, 100}, 60, 5, 0, 3};
 
@@ -52,11 +55,17 @@ constexpr Color kShadow = kBlack.WithAlpha(0.3f);
 std::string Letter(const std::string& text, const Shape& shape, const Paint& paint, const Typesetter& typesetter) {
   const float edge = shape.outline + shape.rim;
   const Vec2 box{shape.size.x - 2 * (edge + shape.drop), 0};
+
+  // The box only limits the width. Accents, stacked marks and tails are measured, and make the whole word smaller.
+  const Bitmap ink = typesetter.Draw(text, {.size = shape.fontSize, .outlineWidth = edge}, kWhite, box, 1);
+  const float reach = ink.height / 2.0f + std::abs(ink.offset.y);
+  const float scale = std::min(1.0f, (shape.size.y / 2 - shape.drop - 1) / reach);
+
   Canvas canvas(shape.size);
   const auto letters = [&](const Paint& colors, float outline) {
     const TextStyle style{
         .size = shape.fontSize, .outlineColor = colors.outline, .outlineWidth = outline, .bottomColor = colors.bottom};
-    return typesetter.Draw(text, style, colors.top, box, 1);
+    return typesetter.Draw(text, style, colors.top, box, scale);
   };
   const auto slab = [&](Color color, float outline) {
     const Bitmap silhouette = letters({color, color, color}, outline);
