@@ -1,0 +1,46 @@
+// A small content folder that packs, for tests to change and pack.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "core/levels/TextJiami.h"
+#include "pack/Packer.h"
+#include "platform/Files.h"
+#include "support/TempDir.h"
+
+namespace vx {
+
+class PackFixture {
+ public:
+  PackFixture() {
+    Write("alphabets.txt", "English | EAOITNSR | LHDCUMPBG | WFYKV | JXQZ\nRussian | ОЕА | ИНТ | СРЙ | А-Я\n");
+    Write("levels/English.txt", "# A comment.\nriddle | Up early? | SUN\n");
+    Write("picture.txt", "RIVER_BED | RIVER BED\n");
+    Write("phrase.txt", "BIG_DEAL | BIG DEAL\n");
+    Write("emoji/English.txt", "HOT_DOG | HOT DOG | HOT | DOG\n");
+    Write("daily.txt", "Beaten daily? | DRUM\n");
+    Write("quiz/English.txt", "Legs of a bee? | Six | Two | Four | Eight\n");
+    Write("texts/English/common.txt", kTexts);
+  }
+
+  static constexpr const char* kTexts = "Excellent = A\nGreat = B\nGood = C\nNext = D\nLevel XXX = Level {0}\n";
+
+  std::string ContentFile(const std::string& file) const { return folder_.Path("content/" + file); }
+  std::string AssetFile(const std::string& file) const { return folder_.Path("assets/" + file); }
+
+  void Write(const std::string& file, const std::string& text) const { files::Write(ContentFile(file), text); }
+  void Append(const std::string& file, const std::string& text) const {
+    Write(file, files::Read(ContentFile(file)).value_or("") + text + "\n");
+  }
+
+  std::vector<std::string> Run() const {
+    return Pack({folder_.Path("content"), VEXTORA_ASSETS_DIR "/Fonts", folder_.Path("assets")});
+  }
+  std::string Asset(const std::string& file) const { return files::Read(AssetFile(file)).value_or(""); }
+  std::string Deciphered(const std::string& file) const { return TextJiami::Decrypt(Asset(file)).value_or(""); }
+
+ private:
+  TempDir folder_;
+};
+
+}  // namespace vx
