@@ -1,0 +1,20 @@
+#include "local/LocalServices.h"
+
+#include "local/EventFile.h"
+#include "local/LocalAnalytics.h"
+#include "local/LocalAndroid.h"
+#include "local/LocalAppEvents.h"
+#include "local/LocalAttribution.h"
+#include "platform/Platform.h"
+
+namespace vx {
+
+void InstallLocalServices(Platform& platform) {
+  const auto events = std::make_shared<EventFile>(platform.folders.persistent + "/analytics.jsonl");
+  platform.services.analytics = std::make_shared<LocalAnalytics>(events);
+  platform.services.appEvents = std::make_shared<LocalAppEvents>(events);
+  platform.services.attribution = std::make_shared<LocalAttribution>(events);
+  InstallLocalAndroid(platform.java(), platform.settings());
+}
+
+}  // namespace vx
