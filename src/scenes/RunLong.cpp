@@ -1,5 +1,10 @@
 #include "scenes/RunLong.h"
 
+#include "core/device/AudioManager.h"
+#include "core/device/CameraScript.h"
+#include "core/device/CanvasScale.h"
+#include "core/levels/RiddlesReader.h"
+#include "core/state/GameData.h"
 #include "engine/scene/Object.h"
 
 namespace vx {
@@ -18,6 +23,11 @@ void SpawnService(Object& root, const char* name) {
 }  // namespace
 
 // One at a time, since each may use those before it; what draws comes after the canvas has its size.
-void SpawnRunLongObjects(Object& root) { SpawnService<>(root, "GameData"); }
+void SpawnRunLongObjects(Object& root) {
+  SpawnService<GameData>(root, "GameData");
+  SpawnService<AudioManager>(root, "AudioManager");
+  SpawnService<RiddlesReader>(root, "RiddlesReader");
+  SpawnService<CameraScript, CanvasScale>(root, "Camera");
+}
 
 }  // namespace vx
