@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/HttpClient.h"
+#include "support/Listening.h"
 #include "support/TempDir.h"
 
 namespace vx {
@@ -14,22 +15,6 @@ using namespace testing;
 using namespace std::chrono_literals;
 using httplib::Request;
 using httplib::Response;
-
-/// Runs a server on a free loopback port while it lives.
-class Listening {
- public:
-  explicit Listening(httplib::Server& server) : port(server.bind_to_any_port("127.0.0.1")), server_(server) {
-    thread_ = std::jthread([this] { server_.set_keep_alive_max_count(1).listen_after_bind(); });
-    while (!server_.is_running()) std::this_thread::yield();
-  }
-  ~Listening() { server_.stop(); }
-
-  const int port;
-
- private:
-  httplib::Server& server_;
-  std::jthread thread_;
-};
 
 class HttpClientTest : public Test {
  protected:
