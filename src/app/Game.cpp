@@ -1,6 +1,8 @@
 #include "app/Game.h"
 
+#include "analytics/ConnectAnalytics.h"
 #include "core/state/GameData.h"
+#include "local/LocalServices.h"
 #include "scenes/RunLong.h"
 #include "scenes/Scenes.h"
 
@@ -8,6 +10,8 @@ namespace vx {
 
 Game::Game(const Options& options) : platform(options.platform) {
   GameData::TestMode = options.testMode;
+  InstallLocalServices(platform);
+  ConnectAnalytics();
   DefineScenes(stage);
 }
 

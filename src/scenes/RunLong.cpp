@@ -1,5 +1,8 @@
 #include "scenes/RunLong.h"
 
+#include "analytics/reporters/FBEvent.h"
+#include "analytics/reporters/FireBaseInit.h"
+#include "analytics/reporters/FlurryNetwork.h"
 #include "core/device/AudioManager.h"
 #include "core/device/CameraScript.h"
 #include "core/device/CanvasScale.h"
@@ -24,7 +27,8 @@ void SpawnService(Object& root, const char* name) {
 
 // One at a time, since each may use those before it; what draws comes after the canvas has its size.
 void SpawnRunLongObjects(Object& root) {
-  SpawnService<GameData>(root, "GameData");
+  SpawnService<GameData, FlurryNetwork>(root, "GameData");
+  SpawnService<FireBaseInit, FBEvent>(root, "Analytics");
   SpawnService<AudioManager>(root, "AudioManager");
   SpawnService<RiddlesReader>(root, "RiddlesReader");
   SpawnService<CameraScript, CanvasScale>(root, "Camera");

@@ -68,6 +68,11 @@ Play&& Play::WithDate(DateTime date) && {
   return std::move(*this);
 }
 
+Play&& Play::WithSeed(std::uint32_t seed) && {
+  state_->options.platform.seed = seed;
+  return std::move(*this);
+}
+
 Play&& Play::InTestMode() && {
   state_->options.testMode = true;
   return std::move(*this);
@@ -143,6 +148,13 @@ bool Play::Shows(const std::string& text) {
 bool Play::CanTap(const std::string& name) {
   return std::ranges::any_of(harness().Items(),
                              [&](const ScreenItem& item) { return item.tappable && item.object->name == name; });
+}
+
+std::vector<std::string> Play::TakeEvents() {
+  const std::vector<ReportedEvent> all = Events();
+  std::vector<std::string> texts;
+  for (std::size_t& next = state_->eventsTaken; next < all.size(); ++next) texts.push_back(all[next].Text());
+  return texts;
 }
 
 std::vector<std::string> Play::LayoutFaults() {

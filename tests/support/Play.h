@@ -10,6 +10,7 @@
 #include "drive/Harness.h"
 #include "platform/PreferenceStore.h"
 #include "support/LogCapture.h"
+#include "support/ReportedEvent.h"
 #include "support/TempDir.h"
 
 namespace vx {
@@ -29,6 +30,7 @@ class Play {
   Play&& WithSettings(const std::string& json) &&;
   Play&& WithScreen(ScreenSize screen) &&;
   Play&& WithDate(DateTime date) &&;
+  Play&& WithSeed(std::uint32_t seed) &&;
   Play&& InTestMode() &&;
 
   /// Ends the run, and on next use starts another on the same data folder and finds its way to the same place.
@@ -73,6 +75,10 @@ class Play {
   int Coins() { return prefs().GetInt("Total Coin"); }
   /// The names of the clips played since the last call.
   std::vector<std::string> TakeSounds() { return std::exchange(state_->sounds, {}); }
+  /// All that has reached the outside services from this data folder, oldest first.
+  std::vector<ReportedEvent> Events() const { return ReportedEvent::ReadAll(DataPath("analytics.jsonl")); }
+  /// The events since the last call, each as "Coins group_2=250".
+  std::vector<std::string> TakeEvents();
   std::string DataPath(const std::string& name) const { return state_->folder.Path("data/" + name); }
   LogCapture& log() { return state_->log; }
   Harness& harness();
@@ -88,6 +94,7 @@ class Play {
     std::vector<std::pair<std::string, PreferenceStore::Value>> presets;
     Arrive arrive;
     std::vector<std::string> sounds;
+    std::size_t eventsTaken = 0;
     std::unique_ptr<Harness> harness;
   };
 
