@@ -1,17 +1,18 @@
 #include "app/Game.h"
 
-#include "analytics/ConnectAnalytics.h"
+#include "app/Wiring.h"
 #include "core/state/GameData.h"
 #include "local/LocalServices.h"
 #include "scenes/RunLong.h"
 #include "scenes/Scenes.h"
+#include "shell/transition/SceneNames.h"
 
 namespace vx {
 
 Game::Game(const Options& options) : platform(options.platform) {
   GameData::TestMode = options.testMode;
   InstallLocalServices(platform);
-  ConnectAnalytics();
+  ConnectHooks();
   DefineScenes(stage);
 }
 

@@ -9,6 +9,7 @@
 #include "core/levels/RiddlesReader.h"
 #include "core/state/GameData.h"
 #include "engine/scene/Object.h"
+#include "scenes/Cover.h"
 
 namespace vx {
 namespace {
@@ -32,6 +33,7 @@ void SpawnRunLongObjects(Object& root) {
   SpawnService<AudioManager>(root, "AudioManager");
   SpawnService<RiddlesReader>(root, "RiddlesReader");
   SpawnService<CameraScript, CanvasScale>(root, "Camera");
+  root.Spawn(BuildCover);
 }
 
 }  // namespace vx

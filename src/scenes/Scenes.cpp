@@ -2,11 +2,24 @@
 
 #include "engine/scene/Stage.h"
 #include "scenes/LoadingScene.h"
+#include "scenes/home/HomeScene.h"
+#include "shell/UITheme.h"
+#include "shell/transition/SceneNames.h"
 
 namespace vx {
+namespace {
+
+void DefineForBothThemes(Stage& stage, const char* name, void (*build)(Object& scene, const Theme& theme)) {
+  for (const int id : {0, 1}) {
+    stage.DefineScene(ThemedScene(name, id), [build, id](Object& scene) { build(scene, Theme::Of(id)); });
+  }
+}
+
+}  // namespace
 
 void DefineScenes(Stage& stage) {
-  stage.DefineScene(kLoadingScene, [](Object& scene) { BuildLoadingScene(scene, Theme::Of(1)); });
+  stage.DefineScene(kLoadingScene, [](Object& scene) { BuildLoadingScene(scene, Theme::Of(UITheme::themeID())); });
+  DefineForBothThemes(stage, kHomeScene, BuildHomeScene);
 }
 
 }  // namespace vx

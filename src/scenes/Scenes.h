@@ -5,8 +5,6 @@ namespace vx {
 
 class Stage;
 
-inline constexpr char kLoadingScene[] = "Loading";
-
 void DefineScenes(Stage& stage);
 
 }  // namespace vx

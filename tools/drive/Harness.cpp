@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "platform/HttpClient.h"
 #include "platform/Strings.h"
+#include "shell/popups/PanelManager.h"
 
 namespace vx {
 namespace {
@@ -109,7 +110,15 @@ std::string Harness::Collect(Object& object, const Pose& parentPose, Rect clip, 
   return text;
 }
 
-std::vector<std::string> Harness::Popups() { return {}; }
+std::vector<std::string> Harness::Popups() {
+  std::vector<std::string> names;
+  if (const Ref<PanelManager> panels = PanelManager::single) {
+    for (const Ref<PopupBase>& popup : {panels->activePanel, panels->subPanel}) {
+      if (popup) names.emplace_back(popup->rules.className);
+    }
+  }
+  return names;
+}
 
 void Harness::Shot(const std::string& file) {
   if (!offscreen_) offscreen_.emplace(game.platform.device.screen);

@@ -2,10 +2,19 @@
 
 #include <algorithm>
 
+#include "core/language/LanguageService.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/ScrollView.h"
+#include "shell/popups/Panel.h"
+#include "shell/widgets/ButtonAnim.h"
 #include "shell/widgets/TextFont.h"
+
+namespace vx {
+
+std::string Text(const std::string& key) { return LanguageService::GetStringByKey(key); }
+
+}  // namespace vx
 
 namespace vx::ui {
 namespace {
@@ -83,7 +92,11 @@ Node Heading(Object& parent, std::string text, float fontSize, Vec2 box, Color o
 }
 
 Node Slab(Object& parent, std::string name, Tint tint, Vec2 size) {
-  return Picture(parent, Art("slab", tint)).Named(std::move(name)).Size(size.x, size.y).With<vx::Button>();
+  return Picture(parent, Art("slab", tint))
+      .Named(std::move(name))
+      .Size(size.x, size.y)
+      .With<vx::Button>()
+      .With<ButtonAnim>();
 }
 
 Node Button(Object& parent, std::string name, std::string text, Tint tint, Vec2 size) {
@@ -129,14 +142,15 @@ Node Board(Object& parent, const Theme& theme, Vec2 size) {
 Node Dot(Object& parent) { return Picture(parent, "ui/dot").At(parent.size.x / 2 - 14, parent.size.y / 2 - 10); }
 
 Node Popup(Object& parent, const Theme& theme, std::string title, Vec2 size) {
-  const Node card = Picture(parent, "ui/card").Named("Popup").Size(size.x, size.y);
+  const Node card = Picture(parent, "ui/card").Named("Popup").Size(size.x, size.y).With<Panel>();
   card->takesTaps = true;
   Ribbon(card, std::move(title), theme.ribbon, size.x - 140).Named("Title").At(0, size.y / 2);
   return card;
 }
 
 Node CloseButton(Object& popup, std::string name) {
-  const Node button = Picture(popup, Art("round", Tint::Red)).Named(std::move(name)).With<vx::Button>();
+  const Node button =
+      Picture(popup, Art("round", Tint::Red)).Named(std::move(name)).With<vx::Button>().With<ButtonAnim>();
   Icon(button, "close", 62).At(0, FaceOf(button));
   return button.At(popup.size.x / 2 - 24, popup.size.y / 2 - 20);
 }

@@ -9,6 +9,13 @@
 #include "scenes/kit/Node.h"
 #include "scenes/kit/Theme.h"
 
+namespace vx {
+
+/// A text of the UI tables, in the current language.
+std::string Text(const std::string& key);
+
+}  // namespace vx
+
 namespace vx::ui {
 
 /// The strip along the bottom that belongs to the banner advert.
@@ -55,7 +62,7 @@ Node Board(Object& parent, const Theme& theme, Vec2 size);
 /// The red dot of something new, on the upper right corner of `parent`.
 Node Dot(Object& parent);
 
-/// A cream card under a ribbon. The ribbon covers the top 70 units and the lip the bottom 40.
+/// A cream card with a Panel, under a ribbon. The ribbon covers the top 70 units and the lip the bottom 40.
 Node Popup(Object& parent, const Theme& theme, std::string title, Vec2 size);
 /// The round button on a popup's corner.
 Node CloseButton(Object& popup, std::string name = "Close");
