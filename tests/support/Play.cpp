@@ -10,6 +10,8 @@
 #include "engine/ui/ScrollView.h"
 #include "platform/Files.h"
 #include "scenes/kit/Kit.h"
+#include "shell/home/StartAnim.h"
+#include "shell/popups/Panel.h"
 
 namespace vx {
 namespace {
@@ -31,12 +33,6 @@ bool IsControl(const ScreenItem& item) {
   return item.tappable && item.object->Get<Button>() && item.object->size.x < ui::Screen().Size().x;
 }
 
-/// Popups carry a component of this name; the harness lists them by the same rule.
-bool IsInPopup(const Object& object) {
-  return std::ranges::any_of(object.components(), [](const auto& each) { return NameOf(typeid(*each)) == "Panel"; }) ||
-         (object.parent() && IsInPopup(*object.parent()));
-}
-
 }  // namespace
 
 Play::Play(Arrive arrive) {
@@ -45,6 +41,10 @@ Play::Play(Arrive arrive) {
                               .seed = 1,
                               .simulatedDate = DateTime(2027, 3, 5, 10)};
   state_->arrive = std::move(arrive);
+}
+
+Play Play::AtHome() {
+  return Play([](Play& game) { game.WaitForIntro(); }).WithCoins(0).With("FirstTime", 1).With("HasShowTheme", 1);
 }
 
 Play&& Play::With(std::string key, PreferenceStore::Value value) && {
@@ -110,6 +110,14 @@ void Play::WaitForScene(const std::string& name) {
   WaitUntil("the scene " + name, [&] { return Scene() == name; });
 }
 
+void Play::WaitForIntro() {
+  WaitUntil("the home scene's intro", [&] {
+    const auto* intro = harness().game.stage.root().GetInChildren<StartAnim>();
+    return intro && intro->IsOver();
+  });
+  Wait(0.4);
+}
+
 void Play::WaitForPopup(const std::string& name) {
   WaitUntil("the popup \"" + name + "\"", [&] { return Popup() == name; });
 }
@@ -159,7 +167,8 @@ std::vector<std::string> Play::TakeEvents() {
 
 std::vector<std::string> Play::LayoutFaults() {
   std::vector<ScreenItem> items = harness().Items();
-  if (!Popup().empty()) std::erase_if(items, [](const ScreenItem& item) { return !IsInPopup(*item.object); });
+  if (!Popup().empty())
+    std::erase_if(items, [](const ScreenItem& item) { return !item.object->GetInParents<Panel>(); });
   const Rect free{ui::Screen().min + Vec2{0, ui::kBannerHeight} - kTolerance, ui::Screen().max + kTolerance};
 
   std::vector<std::string> faults;

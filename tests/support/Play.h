@@ -22,6 +22,8 @@ class Play {
 
   /// An empty data folder, at the loading scene.
   static Play NewInstall() { return Play(nullptr); }
+  /// A returning player without coins, in the home scene of theme 0, with the intro over and nothing on offer.
+  static Play AtHome();
 
   Play&& With(std::string key, PreferenceStore::Value value) &&;
   Play&& WithCoins(int coins) && { return std::move(*this).With("Total Coin", coins); }
@@ -40,6 +42,8 @@ class Play {
   /// Throws, which fails the test, when patience runs out.
   void WaitUntil(const std::string& what, const std::function<bool()>& condition, double patience = kPatience);
   void WaitForScene(const std::string& name);
+  /// Until the home scene has played its intro, made its offer and come to rest.
+  void WaitForIntro();
   /// "" waits until no popup is open.
   void WaitForPopup(const std::string& name);
 

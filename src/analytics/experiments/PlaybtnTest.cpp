@@ -18,7 +18,10 @@ std::string Word(const char* key) { return multiLangConst::GetValue(GameData::la
 
 }  // namespace
 
-void PlaybtnTest::OnShown() { playbtnText->text = Word("Play"); }
+void PlaybtnTest::OnShown() {
+  // A language without the built-in word keeps the one that the scene gave.
+  playbtnText->text = multiLangConst::GetValue(GameData::lang(), "Play").value_or(playbtnText->text);
+}
 
 void PlaybtnTest::SetPlayBtn() {
   if (StoredGroup() == kPlayWord) playbtnText->text = Word("Play");

@@ -45,7 +45,7 @@ BoxAnim& Chest(Object& parent, Vec2 place, float scale) {
   // The heap stands off the point that hops, so that it comes to rest in the middle.
   const Node heap = Group(coin, "Heap").At(-BoxAnim::kCoinPlace.x, 130);
   Picture(heap, "ui/glow").Size(460, 460).Colored(Color::Hex(0xffd84a));
-  Picture(heap, "shop/coins2").Scale(1.2f);
+  Picture(heap, "shop/coins1").Scale(1.2f);
   box.cointext = Heading(heap, "", 72, {320, 96}, LipOf(Tint::Orange)).At(0, -150);
   return box;
 }
