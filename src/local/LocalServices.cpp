@@ -5,6 +5,8 @@
 #include "local/LocalAndroid.h"
 #include "local/LocalAppEvents.h"
 #include "local/LocalAttribution.h"
+#include "local/LocalRemoteConfig.h"
+#include "local/adverts/LocalAdKit.h"
 #include "platform/Platform.h"
 
 namespace vx {
@@ -14,7 +16,9 @@ void InstallLocalServices(Platform& platform) {
   platform.services.analytics = std::make_shared<LocalAnalytics>(events);
   platform.services.appEvents = std::make_shared<LocalAppEvents>(events);
   platform.services.attribution = std::make_shared<LocalAttribution>(events);
+  platform.services.remoteConfig = std::make_shared<LocalRemoteConfig>();
   InstallLocalAndroid(platform.java(), platform.settings());
+  InstallLocalAdKit(platform.java());
 }
 
 }  // namespace vx

@@ -10,6 +10,9 @@
 #include "core/state/GameData.h"
 #include "engine/scene/Object.h"
 #include "scenes/Cover.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/OpenAdManager.h"
+#include "services/ads/TimerScript.h"
 
 namespace vx {
 namespace {
@@ -33,6 +36,7 @@ void SpawnRunLongObjects(Object& root) {
   SpawnService<AudioManager>(root, "AudioManager");
   SpawnService<RiddlesReader>(root, "RiddlesReader");
   SpawnService<CameraScript, CanvasScale>(root, "Camera");
+  SpawnService<ADController, AdManager, TimerScript, OpenAdManager>(root, "Adverts");
   root.Spawn(BuildCover);
 }
 

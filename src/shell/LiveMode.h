@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "analytics/reporters/FlurryMsg.h"
 #include "engine/scene/Component.h"
 
 namespace vx {
@@ -31,6 +32,10 @@ class LiveMode : public Component {
 
   /// Whether the coin counter refuses to open the shop.
   virtual bool RefusesShop() const { return IsDecided(); }
+  /// Whether the advert button ignores a tap.
+  virtual bool RefusesAdvert() const { return IsDecided(); }
+  /// Under which name that button reports its adverts.
+  virtual VideoSource AdvertSource() const { return VideoSource::Playing; }
   /// Whether the back key, with no popup open, opens the pause panel.
   virtual bool PausesOnBackKey() const { return false; }
   /// Holds the level while something such as the shop covers it.

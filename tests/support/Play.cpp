@@ -1,6 +1,7 @@
 #include "support/Play.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <span>
@@ -41,6 +42,7 @@ Play::Play(Arrive arrive) {
                               .seed = 1,
                               .simulatedDate = DateTime(2027, 3, 5, 10)};
   state_->arrive = std::move(arrive);
+  std::move(*this).WithAdverts({});
 }
 
 Play Play::AtHome() {
@@ -53,9 +55,17 @@ Play&& Play::With(std::string key, PreferenceStore::Value value) && {
 }
 
 Play&& Play::WithSettings(const std::string& json) && {
-  state_->options.platform.settingsFile = state_->folder.Path("settings.json");
-  files::Write(state_->options.platform.settingsFile, json);
+  const std::string& file = state_->options.platform.settingsFile = state_->folder.Path("settings.json");
+  auto settings = nlohmann::json::parse(files::Read(file).value_or("{}"));
+  settings.merge_patch(nlohmann::json::parse(json));
+  files::Write(file, settings.dump());
   return std::move(*this);
+}
+
+Play&& Play::WithAdverts(const std::vector<std::string>& formats) && {
+  nlohmann::json settings;
+  (settings["local"]["adverts"]["formats"] = formats).push_back("banner");
+  return std::move(*this).WithSettings(settings.dump());
 }
 
 Play&& Play::WithScreen(ScreenSize screen) && {
@@ -174,6 +184,7 @@ std::vector<std::string> Play::LayoutFaults() {
   std::vector<std::string> faults;
   for (const ScreenItem& item : items) {
     const Object& object = *item.object;
+    if (object.parent()->name == "BannerAdvert") continue;
     const auto fault = [&](const std::string& what) {
       faults.push_back(fmt::format("{} \"{}\" {}", object.name, item.text, what));
     };

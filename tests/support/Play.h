@@ -28,8 +28,11 @@ class Play {
   Play&& With(std::string key, PreferenceStore::Value value) &&;
   Play&& WithCoins(int coins) && { return std::move(*this).With("Total Coin", coins); }
   Play&& WithTheme(int id) && { return std::move(*this).With("ThemeType", id); }
-  /// A JSON object, as for --settings.
+  /// A JSON object, as for --settings; several add up.
   Play&& WithSettings(const std::string& json) &&;
+  /// A test meets only the banner, unless it asks for these formats too. "app_open" is the third; from level 6 on it
+  /// covers the home scene until it is closed.
+  Play&& WithAdverts(const std::vector<std::string>& formats = {"interstitial", "rewarded"}) &&;
   Play&& WithScreen(ScreenSize screen) &&;
   Play&& WithDate(DateTime date) &&;
   Play&& WithSeed(std::uint32_t seed) &&;

@@ -83,7 +83,7 @@ void Stage::ForEachRunning(Visit visit) {
 }
 
 void Stage::Step(float seconds) {
-  frameTime_ = std::min(seconds, kLongestFrame);
+  frameTime_ = suspended ? 0 : std::min(seconds, kLongestFrame);
   scheduler_->BeginFrame(frameTime_, seconds);
   Platform::Get().BeginFrame();
   for (const LogLine& line : logRelay_->Take()) onLog.Raise(line);

@@ -50,6 +50,9 @@ class Stage {
   bool runsInBackground = false;
   bool keepsScreenAwake = false;
 
+  /// While set, frames run but no game time passes, as when another app's screen covers the game.
+  bool suspended = false;
+
   /// Raised with the new scene's name, after its `OnCreated` and before its `OnStarted`.
   Event<const std::string&> onSceneChanged;
   /// Every log line, from whichever thread, raised on the game thread at the start of the next frame.

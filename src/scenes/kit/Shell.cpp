@@ -3,6 +3,7 @@
 #include "core/language/LanguageManager.h"
 #include "core/state/GameCommon.h"
 #include "engine/Resources.h"
+#include "scenes/kit/Adverts.h"
 #include "scenes/kit/Kit.h"
 #include "shell/coins/CoinPanel.h"
 #include "shell/coins/Theme_CoinAnim.h"
@@ -53,7 +54,9 @@ ShellParts Shell(Object& scene, const Theme& theme) {
   panels.mask = Veil(popups, "Mask", kClearBlack).Hidden();
 
   coins.highSorting = Group(scene, "HighSorting");
-  return {background, content, coins.object(), popups, Group(scene, "Overlay"), coins, panels};
+  const Node overlay = Group(scene, "Overlay");
+  AdvertWait(overlay);
+  return {background, content, coins.object(), popups, overlay, coins, panels};
 }
 
 Node CornerButton(Object& parent, const Theme& theme, std::string name, const std::string& icon) {

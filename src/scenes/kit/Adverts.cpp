@@ -1,0 +1,39 @@
+#include "scenes/kit/Adverts.h"
+
+#include "scenes/kit/Kit.h"
+#include "services/ads/ADloading.h"
+#include "services/ads/RewardTable.h"
+#include "services/ads/WacthAds.h"
+#include "shell/widgets/HintObject.h"
+
+namespace vx::ui {
+namespace {
+
+constexpr Color kNight = Color::Hex(0x1d1545);
+
+}  // namespace
+
+Node AdvertButton(Object& parent) {
+  // The slab gives way to a press, and the holder comes and goes with the advert.
+  const Node holder = Group(parent, "WacthAds");
+  const Node slab = IconButton(holder, "OnClick", "video", Tint::Green, {176, 160});
+  slab.OnTap(holder.Add<WacthAds>(), &WacthAds::OnClick);
+  const Node pill = Picture(slab, "ui/pill").Size(140, 52).At(4, -62).Colored(kNight);
+  Coin(pill, 52).At(-50, 0);
+  Label(pill, "+" + std::to_string(RewardTable::kCoins), 36, {84, 52}).Colored(kWhite).At(20, 1);
+  return holder;
+}
+
+void AdvertWait(Object& parent) {
+  const Node veil = Veil(parent, "ADloading", kBlack.WithAlpha(0.7f));
+  auto& wait = veil.Add<ADloading>();
+  wait._rtrans = Picture(veil, "ui/spinner").Size(260, 260);
+  Icon(veil, "video", 96);
+
+  const Node notice = Picture(parent, "ui/pill").Named("AdNotReady").Size(940, 150).Colored(kNight).Hidden();
+  auto& hint = notice.Add<HintObject>();
+  hint.hintText = Label(notice, Text("AdNotReady"), 42, {840, 124}).Wrapped().Colored(kWhite);
+  wait.hintObject = hint;
+}
+
+}  // namespace vx::ui

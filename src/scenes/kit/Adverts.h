@@ -1,0 +1,14 @@
+// The game's own controls around rewarded adverts.
+#pragma once
+
+#include "scenes/kit/Node.h"
+
+namespace vx::ui {
+
+/// The last of a level's boosters, which pays coins for an advert and shows only while one is ready.
+Node AdvertButton(Object& parent);
+
+/// The overlay of a reward button that waits for an advert, with its not-ready notice. Every shell has one.
+void AdvertWait(Object& parent);
+
+}  // namespace vx::ui
