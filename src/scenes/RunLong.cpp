@@ -10,6 +10,8 @@
 #include "core/state/GameData.h"
 #include "engine/scene/Object.h"
 #include "scenes/Cover.h"
+#include "scenes/debug/DebugOverlays.h"
+#include "scenes/overlays/TapEffect.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/OpenAdManager.h"
 #include "services/ads/TimerScript.h"
@@ -38,6 +40,8 @@ void SpawnRunLongObjects(Object& root) {
   SpawnService<CameraScript, CanvasScale>(root, "Camera");
   SpawnService<ADController, AdManager, TimerScript, OpenAdManager>(root, "Adverts");
   root.Spawn(BuildCover);
+  root.Spawn(BuildTapEffect);
+  root.Spawn(BuildDebugOverlays);
 }
 
 }  // namespace vx

@@ -1,10 +1,14 @@
 #include "scenes/home/HomeScene.h"
 
 #include "analytics/experiments/PlaybtnTest.h"
+#include "core/state/GameData.h"
 #include "scenes/home/Home.h"
+#include "scenes/home/HomeTestPanel.h"
 #include "scenes/home/Title.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Rewards.h"
+#include "scenes/settings/SettingsPopups.h"
+#include "scenes/settings/ThemePopups.h"
 #include "shell/coins/BoxAnim.h"
 #include "shell/coins/SunLightFade.h"
 #include "shell/home/CoinBox.h"
@@ -21,8 +25,8 @@ void BuildPlayButton(const Home& home) {
 }
 
 void BuildTopBar(const Home& home) {
-  home.GrowIn(ui::CornerButton(home.shell.content, home.theme, "OnSettingBtnClick", "gear"))
-      .OnTap(home.controller, &StartGame::OnSettingBtnClick);
+  const ui::Node settings = ui::CornerButton(home.shell.content, home.theme, "OnSettingBtnClick", "gear");
+  AddSettingsDot(home.GrowIn(settings).OnTap(home.controller, &StartGame::OnSettingBtnClick));
   home.GrowIn(home.shell.counter);
   home.PlaceSide(ui::IconButton(home.shell.content, "Shopping", "cart", home.theme.accent), 0)
       .OnTap(home.controller, &StartGame::Shopping);
@@ -52,6 +56,12 @@ void BuildHomeScene(Object& scene, const Theme& theme) {
   BuildPlayButton(home);
   BuildTopBar(home);
   BuildCoinBox(home);
+  BuildSettingPanel(shell.popups, theme);
+  BuildThemePicker(shell.popups, theme);
+  BuildThemeOffer(shell.popups, theme);
+  BuildQuitPanel(shell.popups, theme);
+  const LegacyNotices notices = BuildLegacyNotices(shell.overlay, theme);
+  if (GameData::TestMode) BuildHomeTestPanel(home, notices);
 }
 
 }  // namespace vx

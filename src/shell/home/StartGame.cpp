@@ -9,8 +9,11 @@
 #include "core/state/PlayerKeyManager.h"
 #include "platform/Log.h"
 #include "shell/coins/CoinPanel.h"
+#include "shell/debug/LogView.h"
 #include "shell/home/CoinBox.h"
+#include "shell/legacy/PanelMask.h"
 #include "shell/popups/PanelManager.h"
+#include "shell/settings/ThemeChange.h"
 #include "shell/transition/CutAnim.h"
 
 namespace vx {
@@ -35,6 +38,7 @@ void StartGame::OnCreated() {
 }
 
 void StartGame::OnStarted() {
+  LogView::_instance->object().SetActive(GameData::TestMode);
   HideCoinPanel();
   EmojiSaveClass::ReleaseSaveObject();
   SaveClass::ReleaseSaveObject();
@@ -64,7 +68,10 @@ void StartGame::Shopping() {
   HideCoinPanel();
 }
 
-void StartGame::CloseShopping() { AudioManager::PlayClick(); }
+void StartGame::CloseShopping() {
+  AudioManager::PlayClick();
+  PanelMask::_instance->ClosePanel(false);
+}
 
 void StartGame::OnSettingBtnClick() {
   AudioManager::PlaySound(AudioManager::playbtnclick);
@@ -99,6 +106,7 @@ void StartGame::ShowDaily() {
     Log::Info("sign-in due: {}", isDue);
     if (isDue) return openSignIn();
   }
+  if (changeFlag == 0) ThemeChange::single->Open();
 }
 
 }  // namespace vx

@@ -1,0 +1,93 @@
+#include "scenes/debug/DebugOverlays.h"
+
+#include "core/state/GameData.h"
+#include "engine/scene/Stage.h"
+#include "engine/ui/ScrollView.h"
+#include "scenes/kit/Kit.h"
+#include "scenes/kit/Shell.h"
+#include "shell/debug/ErrorDisplay.h"
+#include "shell/debug/FPS.h"
+#include "shell/debug/LogView.h"
+
+namespace vx {
+namespace {
+
+constexpr int kLayer = 30;
+
+ui::Node Overlay(Object& root, std::string name) {
+  const ui::Node overlay = ui::Group(root, std::move(name));
+  overlay->layer = kLayer;
+  return overlay;
+}
+
+/// Text of any size that starts at the top left of its place.
+ui::Node Printout(Object& parent, float fontSize, Color color) {
+  const ui::Node label = ui::Label(parent, "", fontSize, {}).Colored(color).Aligned(Align::Left).Pivot(0, 1);
+  label.As<Label>().style.verticalAlign = VerticalAlign::Top;
+  return label;
+}
+
+/// Places it by screen pixels from the top left.
+ui::Node OnPixels(ui::Node node, Vec2 corner, Vec2 size) {
+  const Viewport& viewport = Stage::Get().viewport;
+  node->position = viewport.ScreenToCanvas(corner + size / 2.0f);
+  return node.Size(size.x, size.y).Scale(1 / viewport.PixelsPerUnit());
+}
+
+Object& BuildLogView(Object& root) {
+  constexpr Vec2 kWindow{956, 700};
+  const ui::Node overlay = Overlay(root, "LogView");
+  auto& log = overlay.Add<LogView>();
+
+  const ui::Node panel = ui::Picture(overlay, "ui/box").Size(1020, 880).AtTop(0, 640).Colored(kBlack.WithAlpha(0.85f));
+  log.panel = panel.Hidden();
+  panel->takesTaps = true;
+  const ui::Node view = ui::Group(panel, "ScrollView").Size(kWindow.x, kWindow.y).At(0, 65);
+  const ui::Node content = ui::Group(view, "Content").Pivot(0, 1).At(-kWindow.x / 2, kWindow.y / 2);
+  log.Content = view.Add<ScrollView>().content = content;
+  log.Message = Printout(content, 34, kWhite);
+  ui::Button(panel, "Clear", "Clear", Tint::Red, {240, 110}).At(0, -365).OnTap(log, &LogView::Clear);
+
+  log.button = ui::Button(overlay, "OnShowButtonClick", "", Tint::Grey, {150, 120})
+                   .AtTop(0, ui::kTopBarDown)
+                   .OnTap(log, &LogView::OnShowButtonClick);
+  return overlay;
+}
+
+void BuildErrorDisplay(Object& root) {
+  constexpr float kFontPixels = 30;
+  constexpr Vec2 kWindow{200, 200};
+  auto& display = Overlay(root, "ErrorDisplay").Add<ErrorDisplay>();
+  const ui::Node overlay = ui::Group(display.object(), "Overlay");
+  display.overlay = overlay.Hidden();
+
+  const ui::Node window = OnPixels(ui::Group(overlay, "Window"), {0, 0}, kWindow);
+  window->clips = true;
+  display.text = Printout(window, kFontPixels, Color::Hex(0xff0000))
+                     .Size(kWindow.x, 0)
+                     .Wrapped()
+                     .At(-kWindow.x / 2, kWindow.y / 2);
+
+  const ui::Node clear = OnPixels(ui::Slab(overlay, "Clear", Tint::Grey, {}), {50, 1130}, {130, 70});
+  ui::Label(clear, "<size=30>Clear</size>", kFontPixels, clear->size).Colored(kWhite).At(0, ui::FaceOf(clear));
+  clear.OnTap(display, &ErrorDisplay::Clear);
+}
+
+void BuildFrameRate(Object& root) {
+  constexpr float kShareOfHeight = 0.02f;
+  const Rect screen = ui::Screen();
+  const ui::Node label = Printout(root, screen.Size().y * kShareOfHeight, kWhite).Named("FPS").With<FPS>().Hidden();
+  label.At(screen.min.x, screen.max.y)->layer = kLayer;
+}
+
+}  // namespace
+
+Object& BuildDebugOverlays(Object& root) {
+  if (GameData::TestMode) {
+    BuildErrorDisplay(root);
+    BuildFrameRate(root);
+  }
+  return BuildLogView(root);
+}
+
+}  // namespace vx
