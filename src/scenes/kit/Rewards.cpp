@@ -55,7 +55,9 @@ RewardSlider& RewardBar(Object& parent, Vec2 place, float width) {
   auto& slider = track.At(place.x, place.y).Named("RewardSlider").Add<RewardSlider>();
   slider.main_Img = gain;
   slider.sub_Img = Picture(track, Art("fill", Tint::Orange)).Size(gain->size.x, gain->size.y);
-  slider.handle = Picture(Group(track, "Start").At(-gain->size.x / 2, 0), "ui/sparkle").Size(76, 76);
+  slider.handle = Picture(Group(track, "Start").At(-gain->size.x / 2, 0), "ui/pill")
+                      .Size(8, 48)
+                      .Colored(LipOf(Tint::Orange).WithAlpha(0.4f));
   slider.text = Label(track, "", 40, {width / 2, 56}).Outlined(kWhite);
   slider.InitProgress(0);
   return slider;
