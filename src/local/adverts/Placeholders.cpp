@@ -28,7 +28,7 @@ Look LookOf(AdFormat format) {
 void BuildPoster(Object& screen, FullScreenAdvert& advert, const Look& look) {
   const ui::Node poster = ui::Picture(screen, "ui/card").Named("ClickAdvert").Size(880, 900).At(0, 130);
   poster.OnTap(advert, &FullScreenAdvert::Click);
-  ui::Ribbon(poster, Text(look.title), look.tint, 940).At(0, 450);
+  ui::Ribbon(poster, Text(look.title), look.tint, 760).At(0, 450);
   const ui::Node picture = ui::Picture(poster, look.picture).At(0, 140);
   picture->size *= 380 / picture->size.y;
   ui::Label(poster, Text("AdvertPlaceholder"), 64, {780, 90}).At(0, -130);
