@@ -28,6 +28,7 @@ void AdvertWait(Object& parent) {
   const Node veil = Veil(parent, "ADloading", kBlack.WithAlpha(0.7f));
   auto& wait = veil.Add<ADloading>();
   wait._rtrans = Picture(veil, "ui/spinner").Size(260, 260);
+  wait._rtrans->scale.x = -1;  // it turns against the clock, and the largest dot should lead
   Icon(veil, "video", 96);
 
   const Node notice = Picture(parent, "ui/pill").Named("AdNotReady").Size(940, 150).Colored(kNight).Hidden();
