@@ -39,17 +39,18 @@ Object& BuildLogView(Object& root) {
   const ui::Node overlay = Overlay(root, "LogView");
   auto& log = overlay.Add<LogView>();
 
-  const ui::Node panel = ui::Picture(overlay, "ui/box").Size(1020, 880).AtTop(0, 640).Colored(kBlack.WithAlpha(0.85f));
+  const ui::Node panel = ui::Picture(overlay, "ui/box").Size(1020, 880).AtTop(0, 640).Colored(kBlack.WithAlpha(0.92f));
   log.panel = panel.Hidden();
   panel->takesTaps = true;
   const ui::Node view = ui::Group(panel, "ScrollView").Size(kWindow.x, kWindow.y).At(0, 65);
   const ui::Node content = ui::Group(view, "Content").Pivot(0, 1).At(-kWindow.x / 2, kWindow.y / 2);
   log.Content = view.Add<ScrollView>().content = content;
   log.Message = Printout(content, 34, kWhite);
+  log.Message->style.lineSpacing = 6;  // up to the line height by which the log view scrolls
   ui::Button(panel, "Clear", "Clear", Tint::Red, {240, 110}).At(0, -365).OnTap(log, &LogView::Clear);
 
-  log.button = ui::Button(overlay, "OnShowButtonClick", "", Tint::Grey, {150, 120})
-                   .AtTop(0, ui::kTopBarDown)
+  log.button = ui::Button(overlay, "OnShowButtonClick", "", Tint::Grey, {144, 132})
+                   .AtTop(ui::Screen().min.x + 385, ui::kTopBarDown + 6)
                    .OnTap(log, &LogView::OnShowButtonClick);
   return overlay;
 }

@@ -60,7 +60,7 @@ void LogView::OnShowButtonClick() {
 void LogView::HidePanel() {
   panel->SetActive(false);
   isShowing = false;
-  button->text = "展开";  // "unfold"
+  button->text = "展開";  // "unfold"; the game's fonts lack the simplified form, 展开
 }
 
 void LogView::Clear() {
