@@ -15,9 +15,10 @@ class PackFixture {
   PackFixture() {
     Write("alphabets.txt", "English | EAOITNSR | LHDCUMPBG | WFYKV | JXQZ\nRussian | ОЕА | ИНТ | СРЙ | А-Я\n");
     Write("levels/English.txt", "# A comment.\nriddle | Up early? | SUN\n");
-    Write("picture.txt", "RIVER_BED | RIVER BED\n");
-    Write("phrase.txt", "BIG_DEAL | BIG DEAL\n");
-    Write("emoji/English.txt", "HOT_DOG | HOT DOG | HOT | DOG\n");
+    Write("picture.txt", "🏞️ + 🛏️ | RIVER BED\n");
+    Write("phrase.txt", "\"DEAL\" size 250 | BIG DEAL\n");
+    Write("emoji/English.txt", "🔥 + 🐶 | HOT DOG | HOT | DOG\n");
+    Write("emoji/icons.txt", "English | 😎 size 100\n");
     Write("daily.txt", "Beaten daily? | DRUM\n");
     Write("quiz/English.txt", "Legs of a bee? | Six | Two | Four | Eight\n");
     Write("texts/English/common.txt", kTexts);

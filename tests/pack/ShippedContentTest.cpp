@@ -77,6 +77,20 @@ TEST_F(ShippedContent, EveryLevelOfTheOtherModesCanBeSolved) {
   }
 }
 
+TEST_F(ShippedContent, EveryPictureThatALevelNamesIsPacked) {
+  const auto expectPictures = [](const std::string& path, const char* field, const std::string& folder) {
+    for (const LevelFields& level : LevelFile(path).ReadAll({field})) {
+      EXPECT_TRUE(files::Exists(VEXTORA_ASSETS_DIR "/" + folder + "/" + level[0] + ".webp")) << level[0];
+    }
+  };
+  expectPictures("PictureRiddles/English4.4", "Picture", "RiddlesPics");
+  expectPictures("PhraseMode", "Picture", "PhrasePics");
+  for (const std::string language : {"English", "German", "Spanish", "Portuguese"}) {
+    expectPictures("Emoji/" + language, "ID", "EmojiPics");
+    EXPECT_TRUE(Resources::Get().LoadSprite("emojiIcon/" + language)) << language;
+  }
+}
+
 TEST_F(ShippedContent, TheEncouragementRisesWithEveryEnglishLevel) {
   const auto lines = strings::Split(files::Read(VEXTORA_ASSETS_DIR "/Encourage.csv").value(), '\n');
   float last = 0;

@@ -1,24 +1,15 @@
 #include "pack/Canvas.h"
 
-#include <cairo.h>
 #include <webp/encode.h>
 
 #include <cmath>
 #include <stdexcept>
-
-#include "engine/Owned.h"
 
 namespace vx {
 namespace {
 
 /// Of 0 to 9. More effort saves few bytes and slows every build.
 constexpr int kCompressionEffort = 0;
-
-Owned<cairo_surface_t, cairo_surface_destroy> SurfaceOver(Bitmap& bitmap) {
-  return Owned<cairo_surface_t, cairo_surface_destroy>(
-      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32,
-                                          bitmap.width, bitmap.height, bitmap.width * 4));
-}
 
 std::uint32_t WithStraightAlpha(std::uint32_t pixel) {
   const std::uint32_t alpha = pixel >> 24;
@@ -28,6 +19,12 @@ std::uint32_t WithStraightAlpha(std::uint32_t pixel) {
 }
 
 }  // namespace
+
+Owned<cairo_surface_t, cairo_surface_destroy> SurfaceOver(Bitmap& bitmap) {
+  return Owned<cairo_surface_t, cairo_surface_destroy>(
+      cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32,
+                                          bitmap.width, bitmap.height, bitmap.width * 4));
+}
 
 Canvas::Canvas(Vec2 size) : picture_{static_cast<int>(size.x), static_cast<int>(size.y)} {
   picture_.pixels.resize(static_cast<std::size_t>(picture_.width) * picture_.height);

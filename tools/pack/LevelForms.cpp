@@ -75,6 +75,15 @@ PackedLevel Sentence(const LevelLine& line) {
           keys};
 }
 
+PackedLevel PictureRiddle(const LevelLine& line, const PictureFormat& format) {
+  const auto fields = FieldsAs(line, "recipe | ANSWER [| keys]");
+  const std::string keys = KeysFor(fields[1], fields[2], Board::Picture, line);
+  const std::string name = strings::Replaced(fields[1], " ", "_");
+  return {.question = fields[0],
+          .values = {{"Picture", name}, {"Answer", fields[1]}, {"Key", keys}},
+          .picture = {&format, name, fields[0]}};
+}
+
 }  // namespace
 
 PackedLevel ReadMainLevel(const LevelLine& line) {
@@ -91,17 +100,18 @@ PackedLevel ReadMainLevel(const LevelLine& line) {
   throw Refusal("a level is a riddle, a choice or a sentence, not \"{}\"", form);
 }
 
-PackedLevel ReadPictureLevel(const LevelLine& line) {
-  const auto fields = FieldsAs(line, "picture | ANSWER [| keys]");
-  const std::string keys = KeysFor(fields[1], fields[2], Board::Picture, line);
-  return {fields[0], {{"Picture", fields[0]}, {"Answer", fields[1]}, {"Key", keys}}};
-}
+PackedLevel ReadPictureLevel(const LevelLine& line) { return PictureRiddle(line, kRiddlePictures); }
+
+PackedLevel ReadPhraseLevel(const LevelLine& line) { return PictureRiddle(line, kPhrasePictures); }
 
 PackedLevel ReadEmojiLevel(const LevelLine& line) {
-  const auto fields = FieldsAs(line, "picture | ANSWER | left word | right word [| keys]");
+  const auto fields = FieldsAs(line, "recipe | ANSWER | left word | right word [| keys]");
   const std::string keys = KeysFor(fields[1], fields[4], Board::Riddle, line);
-  return {fields[0],
-          {{"Word", fields[1]}, {"Key", keys}, {"Left", fields[2]}, {"Right", fields[3]}, {"ID", fields[0]}}};
+  // Named after its recipe, one picture serves every language that uses it.
+  const std::string id = fmt::format("{:016x}", std::hash<std::string>{}(fields[0]));
+  return {.question = fields[0],
+          .values = {{"Word", fields[1]}, {"Key", keys}, {"Left", fields[2]}, {"Right", fields[3]}, {"ID", id}},
+          .picture = {&kEmojiPictures, id, fields[0]}};
 }
 
 PackedLevel ReadDailyRiddle(const LevelLine& line) {

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "pack/PicturePacker.h"
+
 namespace vx {
 
 class Alphabet;
@@ -19,10 +21,12 @@ struct PackedLevel {
   std::string question;                                     ///< the text or picture that no other level may share
   std::vector<std::pair<const char*, std::string>> values;  ///< by element name, in the order of the file
   std::vector<std::string> boxedWords;                      ///< the words that the game sizes by a width table
+  PictureOrder picture;                                     ///< without a format when the level shows none
 };
 
 PackedLevel ReadMainLevel(const LevelLine& line);
 PackedLevel ReadPictureLevel(const LevelLine& line);
+PackedLevel ReadPhraseLevel(const LevelLine& line);
 PackedLevel ReadEmojiLevel(const LevelLine& line);
 PackedLevel ReadDailyRiddle(const LevelLine& line);
 PackedLevel ReadQuizQuestion(const LevelLine& line);

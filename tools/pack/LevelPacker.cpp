@@ -46,7 +46,7 @@ std::string AsRows(const std::vector<PackedLevel>& levels) {
 
 const LevelList kMain{"levels/{0}.txt", {"Level/{0}"}, ReadMainLevel, AsXml, "question"};
 const LevelList kPicture{"picture.txt", {"PictureRiddles/{0}"}, ReadPictureLevel, AsXml, "picture", true};
-const LevelList kPhrase{"phrase.txt", {"PhraseMode"}, ReadPictureLevel, AsXml, "phrase picture", true};
+const LevelList kPhrase{"phrase.txt", {"PhraseMode"}, ReadPhraseLevel, AsXml, "phrase picture", true};
 const LevelList kEmoji{"emoji/{0}.txt", {"Emoji/{0}"}, ReadEmojiLevel, AsXml, "emoji picture"};
 const LevelList kDaily{"daily.txt", {"DailyChallenge"}, ReadDailyRiddle, AsXml, "question", true};
 const LevelList kQuiz{"quiz/{0}.txt", {"TriviaMode45/{0}", "DailyChallenge/{0}"}, ReadQuizQuestion, AsRows, "question"};
@@ -79,7 +79,8 @@ std::string EncourageTable(std::size_t levelCount) {
 
 }  // namespace
 
-LevelPacker::LevelPacker(Content& content) : content_(content), alphabets_(Alphabet::ReadAll(content)) {}
+LevelPacker::LevelPacker(Content& content, PicturePacker& pictures)
+    : content_(content), pictures_(pictures), alphabets_(Alphabet::ReadAll(content)) {}
 
 PackedFiles LevelPacker::Pack() {
   PackedFiles files;
@@ -135,6 +136,7 @@ std::vector<PackedLevel> LevelPacker::Read(const LevelList& list, const std::str
     if (const auto [first, isNew] = placeOfQuestion_.emplace(question, line.place); !isNew) {
       throw Refusal("the {} is repeated from {}", list.asks, first->second);
     }
+    if (level.picture.format) pictures_.Add(level.picture, line.place);
   });
   if (levels.empty() && content_.Has(file)) content_.Refuse(content_.PathOf(file), "the list is empty");
   return levels;

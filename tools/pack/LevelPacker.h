@@ -15,7 +15,8 @@ struct LevelList;
 
 class LevelPacker {
  public:
-  explicit LevelPacker(Content& content);
+  /// The levels order their pictures from `pictures`.
+  LevelPacker(Content& content, PicturePacker& pictures);
 
   PackedFiles Pack();
   /// The words of all sentence levels, once they are packed.
@@ -28,6 +29,7 @@ class LevelPacker {
   std::vector<PackedLevel> Reordered(const std::vector<PackedLevel>& stock, const std::string& orderFile);
 
   Content& content_;
+  PicturePacker& pictures_;
   std::map<std::string, Alphabet> alphabets_;
   std::map<std::string, std::vector<PackedLevel>> stocks_;  // by file
   std::map<std::string, std::string> placeOfQuestion_;

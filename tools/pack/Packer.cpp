@@ -4,6 +4,7 @@
 #include "engine/draw/Typesetter.h"
 #include "pack/Lettering.h"
 #include "pack/LevelPacker.h"
+#include "pack/PicturePacker.h"
 #include "pack/UiTexts.h"
 #include "pack/WidthTables.h"
 #include "platform/Files.h"
@@ -60,8 +61,11 @@ std::vector<std::string> Pack(const PackFolders& folders) {
   Content content(folders.content);
   const Typesetter typesetter(folders.fonts);
 
-  LevelPacker levels(content);
+  PicturePacker pictures(content);
+  LevelPacker levels(content, pictures);
   PackedFiles packed = levels.Pack();
+  pictures.AddEmojiIcons();
+  packed.merge(pictures.Pack(typesetter, folders.assets));
   packed.merge(MeasureWidthTables(levels.BoxedWords(), typesetter));
   packed.merge(PackTexts(content, typesetter));
   return content.refusals().empty() ? Store(packed, folders.assets) : content.refusals();
