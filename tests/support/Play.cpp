@@ -10,9 +10,11 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "platform/Files.h"
+#include "riddle/level/GameControl.h"
 #include "scenes/kit/Kit.h"
 #include "shell/home/StartAnim.h"
 #include "shell/popups/Panel.h"
+#include "shell/transition/CutAnim.h"
 
 namespace vx {
 namespace {
@@ -47,6 +49,22 @@ Play::Play(Arrive arrive) {
 
 Play Play::AtHome() {
   return Play([](Play& game) { game.WaitForIntro(); }).WithCoins(0).With("FirstTime", 1).With("HasShowTheme", 1);
+}
+
+Play Play::AtLevel(int level) {
+  Play game = AtHome();
+  game.state_->arrive = [](Play& arriving) {
+    arriving.WaitForIntro();
+    CutAnim::single->LoadScene_Game();
+    arriving.WaitUntil("the riddle scene", [] { return GameControl::single && !CutAnim::single->IsChanging(); });
+    arriving.Wait(1);
+  };
+  return std::move(game)
+      .With("Tutorial Step", -1)
+      .With("EnglishLevel", level)
+      .With("EnglishPlayingLevel", level)
+      .With("AlreadyRate", 1)
+      .With("HasShowAdPanel", 1);
 }
 
 Play&& Play::With(std::string key, PreferenceStore::Value value) && {

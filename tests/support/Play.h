@@ -24,6 +24,9 @@ class Play {
   static Play NewInstall() { return Play(nullptr); }
   /// A returning player without coins, in the home scene of theme 0, with the intro over and nothing on offer.
   static Play AtHome();
+  /// The same player with the tutorial over, in the riddle scene, on the newest English level, which is ready to play.
+  /// support/Board.h plays it.
+  static Play AtLevel(int level);
 
   Play&& With(std::string key, PreferenceStore::Value value) &&;
   Play&& WithCoins(int coins) && { return std::move(*this).With("Total Coin", coins); }

@@ -13,14 +13,19 @@ constexpr Color kNight = Color::Hex(0x1d1545);
 
 }  // namespace
 
+Node PriceTag(Object& booster, std::string coins) {
+  const Node pill = Picture(booster, "ui/pill").Size(140, 52).At(4, -62).Colored(kNight);
+  Coin(pill, 52).At(-50, 0);
+  Label(pill, std::move(coins), 36, {84, 52}).Colored(kWhite).At(20, 1);
+  return pill;
+}
+
 Node AdvertButton(Object& parent) {
   // The slab gives way to a press, and the holder comes and goes with the advert.
   const Node holder = Group(parent, "WacthAds");
   const Node slab = IconButton(holder, "OnClick", "video", Tint::Green, {176, 160});
   slab.OnTap(holder.Add<WacthAds>(), &WacthAds::OnClick);
-  const Node pill = Picture(slab, "ui/pill").Size(140, 52).At(4, -62).Colored(kNight);
-  Coin(pill, 52).At(-50, 0);
-  Label(pill, "+" + std::to_string(RewardTable::kCoins), 36, {84, 52}).Colored(kWhite).At(20, 1);
+  PriceTag(slab, "+" + std::to_string(RewardTable::kCoins));
   return holder;
 }
 

@@ -5,6 +5,9 @@
 
 namespace vx::ui {
 
+/// The coins that a booster costs or pays, on its lower edge.
+Node PriceTag(Object& booster, std::string coins);
+
 /// The last of a level's boosters, which pays coins for an advert and shows only while one is ready.
 Node AdvertButton(Object& parent);
 

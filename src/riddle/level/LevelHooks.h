@@ -1,0 +1,30 @@
+// What the level screens ask of the rest of the game.
+#pragma once
+
+#include <string>
+
+#include "engine/Hook.h"
+
+namespace vx {
+
+struct LevelHooks {
+  /// Advances today's missions of a type: "LevelPass", "Boost" or "Excellent".
+  static inline Hook<void(const std::string& type)> triggerMission;
+  /// While the day has no missions yet, draws them and shows their button.
+  static inline Hook<void()> startMissions;
+
+  /// Runs the sign-in's day test, which the sign-in panel remembers.
+  static inline Hook<bool()> isSignInDue;
+  static inline Hook<void()> openSignIn;
+
+  static inline Hook<void()> openRatePrompt;
+  /// At every level start; the offer decides whether its moment has come.
+  static inline Hook<void()> offerAdFree;
+  static inline Hook<void()> addRankedLevel;
+  static inline Hook<void()> addPictureTicket;
+
+  static inline Hook<void()> pushPromotion;
+  static inline Hook<void()> pullPromotion;
+};
+
+}  // namespace vx

@@ -1,0 +1,67 @@
+#include "scenes/letters/Boosters.h"
+
+#include "riddle/boosters/BoosterRow.h"
+#include "riddle/boosters/ClearButton.h"
+#include "riddle/boosters/HintShower.h"
+#include "riddle/boosters/ItemButton.h"
+#include "riddle/boosters/tipbtn.h"
+#include "riddle/level/LetterMode.h"
+#include "scenes/kit/Adverts.h"
+
+namespace vx {
+namespace {
+
+constexpr Vec2 kSize{176, 160};
+constexpr float kPitch = 212;
+
+/// The button stands in a holder, so that the row does not stir when it gives way to a press.
+template <class Kind>
+Kind& BuildBooster(Object& row, std::string name, const std::string& icon, Tint tint, Ref<Label>& price) {
+  const ui::Node slab = ui::Picture(ui::Group(row, "Booster"), ui::Art("slab", tint)).Named(std::move(name));
+  auto& button = slab.Size(kSize.x, kSize.y).With<Button>().Add<Kind>();
+  button.button = slab;
+  button.normal = ui::Art("slab", tint);
+  button.gray = ui::Art("slab", Tint::Grey);
+  ui::Icon(slab, icon, 102).At(0, ui::FaceOf(slab));
+  const ui::Node tag = ui::PriceTag(slab, "");
+  button.coin = tag;
+  price = tag;
+  return button;
+}
+
+template <class Kind>
+Kind& BuildItem(Object& row, std::string name, const std::string& icon, Tint tint, Ref<Label>& price) {
+  auto& button = BuildBooster<Kind>(row, std::move(name), icon, tint, price);
+  const ui::Node badge = ui::Picture(button.object(), ui::Art("round", Tint::Green)).Size(76, 80).At(70, 62);
+  button.corn = badge;
+  button.nums = ui::Heading(badge, "", 40, {62, 56}, LipOf(Tint::Green)).At(0, 5);
+  return button;
+}
+
+void BuildClearButton(const LetterScreen& screen, Object& parent) {
+  const Vec2 place = screen.layout.RightCorner();
+  const ui::Node holder = ui::Group(parent, "Clear").At(place.x, place.y);
+  holder.Add<ClearButton>().button =
+      ui::IconButton(holder, "Reset", "clear", screen.theme.accent, {112, 120}).OnTap(screen.mode, &LetterMode::Reset);
+}
+
+}  // namespace
+
+BoosterParts BuildBoosters(const LetterScreen& screen, Object& parent) {
+  const ui::Node root = ui::Group(parent, "Buttons");
+  const ui::Node row = ui::Group(root, "BoosterRow").At(0, screen.layout.boostersY).With<BoosterRow>(kPitch);
+  auto& prices = root.Add<HintShower>();
+  const BoosterParts parts{root,
+                           row,
+                           BuildItem<searchbtn>(row, "searchbtn", "search", Tint::Blue, prices.t1),
+                           BuildItem<deletebtn>(row, "deletebtn", "trash", Tint::Red, prices.t2),
+                           BuildItem<SkipItem>(row, "SkipItem", "skip", Tint::Orange, prices.t4),
+                           BuildBooster<tipbtn>(row, "tipbtn", "bulb", Tint::Violet, prices.t3)};
+  screen.mode.BtnsTrans = root;
+  screen.mode.tipBtn = ui::Node(*parts.tip.object().parent()).Hidden();
+  screen.mode.adbtn = ui::AdvertButton(row);
+  BuildClearButton(screen, root);
+  return parts;
+}
+
+}  // namespace vx

@@ -1,0 +1,59 @@
+#include "scenes/riddle/RiddleScene.h"
+
+#include "core/state/GameData.h"
+#include "riddle/level/GameControl.h"
+#include "scenes/letters/Boosters.h"
+#include "scenes/letters/LetterBoard.h"
+#include "scenes/letters/LevelPopups.h"
+#include "scenes/letters/LevelTestPanel.h"
+#include "scenes/overlays/Toasts.h"
+
+namespace vx {
+namespace {
+
+ui::Node BuildRiddleView(const LetterScreen& screen) {
+  const ui::Node view = ui::Group(screen.shell.content, "RiddlesObject");
+  BuildQuestionBoard(screen, view);
+  BuildQuestionText(screen);
+  ValueParent& slots = BuildSlots(screen, view);
+  slots.bonusCtrl = slots.object().Add<TapBonusController>();
+  BuildKeyboard(screen, view);
+  return view;
+}
+
+void BuildTestPanel(const LetterScreen& screen, GameControl& game) {
+  TestPanel panel = BuildLevelTestPanel(screen, GameData::SetPlayingLevel, GameData::levelcount);
+  panel.Section("Screens");
+  panel.Action("SpecialAnim", "Special intro", [&game] { game.SpecialAnim(); });
+  // TODO(result): an action "SetRate" for the level rating view.
+  panel.OverlaySwitches();
+}
+
+}  // namespace
+
+void BuildRiddleScene(Object& scene, const Theme& theme) {
+  auto& game = scene.Add<GameControl>();
+  const LetterScreen screen(scene, theme, game);
+  const ui::Node content = screen.shell.content;
+
+  game.RiddlesObject = BuildRiddleView(screen);
+  // TODO(forms): fill these two views, and set game.TriviaCtrl and game.SentenceCtrl.
+  game.TriviaObject = ui::Group(content, "TriviaObject").Hidden();
+  game.SentenceObject = ui::Group(content, "SentenceObject").Hidden();
+  game.boosterArea = ui::Group(content, "BoosterArea");
+  BuildBoosters(screen, *game.boosterArea);
+  KeepClearOfBanner(screen);
+
+  BuildPauseButton(screen);
+  BuildLevelTitle(screen);
+  BuildSalute(screen);
+  // TODO(forms): the tutorial and the special intro.
+  // TODO(result): the rating banner and the level-complete panel.
+
+  BuildPausePanel(screen, PauseExtra::LevelList);
+  BuildCheckPanel(screen);
+  BuildUnlockToast(screen.shell.overlay);
+  if (GameData::TestMode) BuildTestPanel(screen, game);
+}
+
+}  // namespace vx
