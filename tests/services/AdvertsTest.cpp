@@ -2,11 +2,13 @@
 
 #include <gmock/gmock.h>
 
-#include "scenes/kit/Adverts.h"
+#include "scenes/kit/Kit.h"
 #include "services/ads/ADloading.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/TimerScript.h"
+#include "services/ads/WacthAds.h"
 #include "shell/LiveMode.h"
+#include "support/Board.h"
 #include "support/Play.h"
 
 namespace vx {
@@ -140,6 +142,25 @@ TEST(Interstitial, IsCountedAndReportedAndStopsTheGamesClock) {
   EXPECT_TRUE(Adverts(game).interAdIsLoaded()) << "the kit reloads by itself";
 }
 
+TEST(Interstitial, SparesTheFirstSixLevelsThenComesAtOnceAndEveryThirtySeconds) {
+  const auto comesAfter = [](Play& game, double seconds) {
+    game.Wait(seconds);
+    LiveMode::current->ShowInterAd();
+    game.Wait(0.1);
+    const bool came = game.Shows(kFullScreen);
+    if (came) game.Tap("CloseAdvert");
+    return came;
+  };
+  {
+    Play game = Play::AtLevel(6).WithAdverts();
+    EXPECT_FALSE(comesAfter(game, 31));
+  }
+  Play game = Play::AtLevel(7).With("HasShowAdPanel", 1).WithAdverts();
+  EXPECT_TRUE(comesAfter(game, 0));
+  EXPECT_FALSE(comesAfter(game, 29.5));
+  EXPECT_TRUE(comesAfter(game, 0.5));
+}
+
 TEST(RemovedAdverts, StayAwayAcrossARestartButRewardsRemain) {
   Play game = Play::AtHome().WithAdverts().WithScreen({540, 960});
   EXPECT_TRUE(game.Shows(kBanner));
@@ -235,29 +256,37 @@ TEST(AdvertWait, RetriesWhenAnAdvertComesAndElseSaysThatNoneIsReady) {
 }
 
 TEST(AdvertButton, ShowsWhileAnAdvertIsReadyAndPaysFifteenCoins) {
-  struct Mode : LiveMode {
-    bool IsDecided() const override { return decided; }
-    VideoSource AdvertSource() const override { return VideoSource::PlayingEmoji; }
-    bool decided = true;
-  } mode;
-  Play game = Play::AtHome().With("EnglishLevel", 3).WithAdverts().WithSettings(Kit(R"("load_after": 1.5)"));
+  Play game = Play::AtLevel(12).WithAdverts().WithSettings(Kit(R"("load_after": 1.5)"));
   const int coins = game.Coins();
-  LiveMode::current = mode;
-  Stage::Get().root().Spawn([](Object& root) -> Object& { return ui::AdvertButton(root); });
   SkipStartEvents(game);
-  game.TakeSounds();
-  game.Tap("OnClick");
-  EXPECT_THAT(game.TakeSounds(), IsEmpty()) << "a decided level takes no advert";
-
-  mode.decided = false;
   game.Tap("OnClick");
   Watch(game);
   EXPECT_EQ(game.Coins(), coins + 15);
-  EXPECT_THAT(game.TakeEvents(), IsSupersetOf({"rewardAd src=Icon", "AdsSource VideoAds=Playing_Emoji"}));
+  EXPECT_THAT(game.TakeEvents(), IsSupersetOf({"rewardAd src=Icon", "AdsSource VideoAds=Playing"}));
   game.Wait(0.5);
   EXPECT_FALSE(game.CanTap("OnClick"));
   game.Wait(1.2);
   EXPECT_TRUE(game.CanTap("OnClick"));
+
+  board::Solve(game);
+  game.WaitUntil("the verdict", [] { return LiveMode::current->IsDecided(); });
+  game.TakeSounds();
+  WacthAds::single->OnClick();
+  EXPECT_THAT(game.TakeSounds(), IsEmpty()) << "a solved level takes no advert";
+}
+
+TEST(AdvertButton, RunsThroughFramesOfUnequalLengths) {
+  Play game = Play::AtLevel(12).WithAdverts({"rewarded"});
+  auto& button = game.Find<WacthAds>();
+  button.tvimg = button.object().GetInChildren<Image>();
+  button.hasAd_sprite.assign(4, ui::Art("icon/video"));
+  button.noAd_sprite.assign(1, ui::Art("icon/lock"));
+  game.Wait(0.3);
+  EXPECT_EQ(button.tvimg->sprite.Name(), "icon/video");
+  button.OnClick();
+  Watch(game, 0);
+  game.Wait(0.1);
+  EXPECT_EQ(button.tvimg->sprite.Name(), "icon/lock");
 }
 
 TEST(PlayerSegment, FollowsTheAttributionAndThenTheRemoteFlags) {
