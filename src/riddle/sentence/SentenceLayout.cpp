@@ -84,6 +84,14 @@ void SentenceLayout::PlaceRows() {
   }
 }
 
+void SentenceLayout::FitInto(Vec2 room) {
+  if (count == 0) return;
+  const float height = static_cast<float>(rowList.size()) * dy;
+  const float scale = std::min({1.0f, room.x / std::ranges::max(fullXLength), room.y / height});
+  object().SetScale(scale);
+  object().position.y = -(gridPositions.front().y + gridPositions.back().y) / 2 * scale;
+}
+
 void SentenceLayout::UpdateGrid() {
   old_gridPos = gridPositions;
   InitGrid(false);

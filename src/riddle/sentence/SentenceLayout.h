@@ -41,6 +41,8 @@ class SentenceLayout : public Component {
   void HideAll();
 
   void InitGrid(bool updatePos);
+  /// Shrinks and centres the rows so that they fit `room` around its parent's origin.
+  void FitInto(Vec2 room);
   /// Works the places out again without moving the boxes...
   void UpdateGrid();
   /// ...and lets them glide there.
