@@ -3,10 +3,12 @@
 #include "analytics/ConnectAnalytics.h"
 #include "analytics/reporters/FlurryMsg.h"
 #include "core/state/GameData.h"
+#include "riddle/list/LevelUpdating.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/OpenAdManager.h"
 #include "shell/LoadAB.h"
 #include "shell/UITheme.h"
+#include "shell/settings/ToggleGroupManager.h"
 
 namespace vx {
 
@@ -16,6 +18,7 @@ void ConnectHooks() {
   LoadAB::isOpenAdReady.Connect([] { return OpenAdManager::single->finished; });
   LoadAB::showOpenAd.Connect([] { OpenAdManager::single->ShowAd(); });
   GameData::setFirstTheme.Connect(UITheme::SetUItheme);
+  ToggleGroupManager::readNewLevels.Connect([] { LevelUpdating::new_levels = LevelUpdating::ReadUpdating(); });
 }
 
 }  // namespace vx

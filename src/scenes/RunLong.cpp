@@ -9,6 +9,7 @@
 #include "core/levels/RiddlesReader.h"
 #include "core/state/GameData.h"
 #include "engine/scene/Object.h"
+#include "riddle/list/LevelUpdating.h"
 #include "scenes/Cover.h"
 #include "scenes/debug/DebugOverlays.h"
 #include "scenes/overlays/TapEffect.h"
@@ -37,6 +38,7 @@ void SpawnRunLongObjects(Object& root) {
   SpawnService<FireBaseInit, FBEvent>(root, "Analytics");
   SpawnService<AudioManager>(root, "AudioManager");
   SpawnService<RiddlesReader>(root, "RiddlesReader");
+  SpawnService<LevelUpdating>(root, "LevelUpdating");
   SpawnService<CameraScript, CanvasScale>(root, "Camera");
   SpawnService<ADController, AdManager, TimerScript, OpenAdManager>(root, "Adverts");
   root.Spawn(BuildCover);

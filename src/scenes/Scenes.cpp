@@ -3,6 +3,7 @@
 #include "engine/scene/Stage.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/home/HomeScene.h"
+#include "scenes/list/LevelListScene.h"
 #include "scenes/riddle/RiddleScene.h"
 #include "shell/UITheme.h"
 #include "shell/transition/SceneNames.h"
@@ -21,6 +22,7 @@ void DefineForBothThemes(Stage& stage, const char* name, void (*build)(Object& s
 void DefineScenes(Stage& stage) {
   stage.DefineScene(kLoadingScene, [](Object& scene) { BuildLoadingScene(scene, Theme::Of(UITheme::themeID())); });
   DefineForBothThemes(stage, kHomeScene, BuildHomeScene);
+  DefineForBothThemes(stage, kLevelListScene, BuildLevelListScene);
   DefineForBothThemes(stage, kRiddleScene, BuildRiddleScene);
 }
 

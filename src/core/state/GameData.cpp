@@ -113,15 +113,16 @@ void GameData::OnNewPlayer() {
 
 void GameData::test() {
   for (int level = 1; level <= LevelOf("English"); ++level) {
-    const std::string oldKey = fmt::format("RatedLevel_{}", level);
-    const std::string newKey = RatingKey(level, "English");
-    if (MPlayerPrefs::HasKey(oldKey)) {
-      MPlayerPrefs::SetInt(newKey, MPlayerPrefs::GetInt(oldKey));
-      MPlayerPrefs::DeleteKey(oldKey);
-    } else if (MPlayerPrefs::HasKey(newKey)) {
-      return;
-    }
+    if (!MigrateRating(level) && MPlayerPrefs::HasKey(RatingKey(level, "English"))) return;
   }
+}
+
+bool GameData::MigrateRating(int level) {
+  const std::string oldKey = fmt::format("RatedLevel_{}", level);
+  if (!MPlayerPrefs::HasKey(oldKey)) return false;
+  MPlayerPrefs::SetInt(RatingKey(level, "English"), MPlayerPrefs::GetInt(oldKey));
+  MPlayerPrefs::DeleteKey(oldKey);
+  return true;
 }
 
 std::string GameData::lang() { return MPlayerPrefs::GetLanguage(); }

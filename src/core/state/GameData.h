@@ -55,6 +55,8 @@ class GameData : public Component {
   static int GetRated(int level);
   static void SetRated(int level, int rating);
   static void DeleteRated(int level);
+  /// Moves a rating stored before ratings had a language to its English key; false when there is none.
+  static bool MigrateRating(int level);
   static bool isHaslevelRate();
   static int DailyID();
 

@@ -1,7 +1,7 @@
 #include "shell/legacy/UIAnim.h"
 
+#include "core/language/LanguagePicture.h"
 #include "core/state/MPlayerPrefs.h"
-#include "engine/Resources.h"
 #include "platform/Log.h"
 #include "shell/legacy/PanelMask.h"
 
@@ -14,11 +14,6 @@ constexpr float kGrowTime = 0.25f;
 constexpr float kSlowGrowTime = 0.3f;
 constexpr float kOvershoot = 1.2f;
 
-Sprite ButtonPicture(const std::string& language, const std::string& name) {
-  const Sprite own = Resources::Get().FindSprite("Language/" + language + "/button/" + name);
-  return own ? own : Resources::Get().FindSprite("Language/English/button/" + name);
-}
-
 }  // namespace
 
 void UIAnim::OnCreated() {
@@ -27,8 +22,8 @@ void UIAnim::OnCreated() {
 }
 
 void UIAnim::onLanguageChanged(const std::string& language) {
-  nextbtn_x = ButtonPicture(language, "next");
-  nextbtn = ButtonPicture(language, "next1");
+  nextbtn_x = LanguagePicture(language, "button/next");
+  nextbtn = LanguagePicture(language, "button/next1");
 }
 
 Routine UIAnim::PanelIn(Ref<Object> panel, Ref<Object> mask, Ref<Object> /*coinPanel*/) {
