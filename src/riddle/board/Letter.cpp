@@ -7,6 +7,8 @@ namespace vx {
 namespace {
 
 constexpr Vec2 kSize{88.2f};
+constexpr int kLineLetters = 10;
+constexpr float kWordGap = 0.5f;
 
 }  // namespace
 
@@ -17,35 +19,34 @@ void Letter::SetSTransform(float xpadding, int valueLength) {
   object().size = kSize;
 }
 
-void Letter::SetTransform(float xpadding, float ypadding, const std::vector<std::string>& phase,
-                          const std::string& answer, int word) {
+void Letter::SetTransform(float xpadding, float ypadding, const std::vector<std::string>& phase, int word) {
   wordIndex = word;
-  object().position = GetPosition(phase, answer, xpadding, ypadding);
+  object().position = GetPosition(phase, xpadding, ypadding);
   object().size = kSize;
 }
 
-int Letter::GetPosBase(const std::vector<std::string>& phase) {
-  const WordLengths words = LengthsOf(phase);
-  lines_ = WordLines::Of(words);
-  const int line = valuenum < lines_.lineLength[0] ? 0 : 1;
-  const int first = line == 0 ? 0 : lines_.lineCount[0];
-  const float mid = lines_.Width(line) / 2;
-
-  midIndex = 0;
-  float start = 0;
-  for (int word = first; word < first + lines_.lineCount[line]; ++word) {
-    if (start <= mid && mid < start + words[word]) midIndex = word;
-    start += word == first ? words[word] + 0.5f : words[word - 1] + 0.5f;
+std::vector<Letter::Line> Letter::GetPosBase(const std::vector<std::string>& phase) {
+  std::vector<Line> lines(1);
+  for (const std::string& word : phase) {
+    const int length = strings::Length(word);
+    if (lines.back().lineLength + length + kWordGap * lines.back().lineCount > kLineLetters) lines.emplace_back();
+    lines.back().lineLength += length;
+    ++lines.back().lineCount;
   }
-  return line;
+  return lines;
 }
 
-Vec2 Letter::GetPosition(const std::vector<std::string>& phase, const std::string& answer, float xpadding,
-                         float ypadding) {
-  const int line = GetPosBase(phase);
-  const int column = line == 0 ? valuenum : valuenum - lines_.lineLength[0];
-  const float x = column - (lines_.Width(line) - 1) / 2 + (wordIndex - midIndex) * 0.5f;
-  const float y = line == 1 ? -0.5f : lines_.lineLength[0] == strings::Length(answer) ? 0 : 0.5f;
+Vec2 Letter::GetPosition(const std::vector<std::string>& phase, float xpadding, float ypadding) const {
+  const std::vector<Line> lines = GetPosBase(phase);
+  int row = 0;
+  int column = valuenum;
+  int word = wordIndex;
+  for (; column >= lines.at(row).lineLength; ++row) {
+    column -= lines[row].lineLength;
+    word -= lines[row].lineCount;
+  }
+  const float x = column - (lines[row].lineLength - 1) / 2.0f + (word - (lines[row].lineCount - 1) / 2.0f) * kWordGap;
+  const float y = (std::ssize(lines) - 1) / 2.0f - row;
   return kRiddleBoard.Directed({x * xpadding, y * ypadding});
 }
 

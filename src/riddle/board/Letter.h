@@ -5,12 +5,16 @@
 #include <vector>
 
 #include "engine/ui/Label.h"
-#include "riddle/board/BoardLayout.h"
 
 namespace vx {
 
 class Letter : public Component {
  public:
+  struct Line {
+    int lineLength = 0;  ///< letters
+    int lineCount = 0;   ///< words
+  };
+
   std::string value;
   int valuenum = -1;  ///< among the letters of all words
   int wordIndex = 0;
@@ -20,18 +24,15 @@ class Letter : public Component {
   void InitLetter(const std::string& text);
   /// Places it in one row of `valueLength` letters.
   void SetSTransform(float xpadding, int valueLength);
-  /// Places it among the words `phase`, on one or two lines.
-  void SetTransform(float xpadding, float ypadding, const std::vector<std::string>& phase, const std::string& answer,
-                    int word);
-  Vec2 GetPosition(const std::vector<std::string>& phase, const std::string& answer, float xpadding, float ypadding);
+  /// Places it among the words `phase`, whose lines are centred.
+  void SetTransform(float xpadding, float ypadding, const std::vector<std::string>& phase, int word);
+  Vec2 GetPosition(const std::vector<std::string>& phase, float xpadding, float ypadding) const;
+  /// Packs words into lines of ten letters, with half a letter between two words. A first word that is longer leaves
+  /// the first line empty.
+  static std::vector<Line> GetPosBase(const std::vector<std::string>& phase);
 
  private:
   void OnCreated() override { object().SetScale(0); }
-  /// Packs the words and finds the middle word of this letter's line. Returns that line.
-  int GetPosBase(const std::vector<std::string>& phase);
-
-  WordLines lines_;
-  int midIndex = 0;
 };
 
 }  // namespace vx

@@ -8,12 +8,15 @@
 #include "analytics/reporters/FlurryMsg.h"
 #include "core/language/LanguageService.h"
 #include "core/saves/SaveClass.h"
+#include "core/state/GameCommon.h"
 #include "core/state/MPlayerPrefs.h"
 #include "platform/Platform.h"
 #include "riddle/board/ValueParent.h"
 #include "riddle/level/LevelHooks.h"
 #include "riddle/level/MainPass.h"
 #include "riddle/level/Title.h"
+#include "riddle/list/LevelUpdating.h"
+#include "riddle/result/SuccessPanel.h"
 #include "shell/popups/Panel.h"
 
 namespace vx {
@@ -56,14 +59,14 @@ Routine GameControl::Init() {
 
 void GameControl::InitData() {
   level = GameData::playingLevel();
-  // TODO(result): LevelUpdating::RemoveLevel(level), when the new-level list exists.
+  LevelUpdating::RemoveLevel(level);
   if (level < kFirstAdvertButtonLevel && !IsTutorialOver()) adbtn->SetActive(false);
 }
 
 void GameControl::InitLevel() {
   const auto record = level <= GameData::GetLevelCount() ? GameData::GetValue(level) : std::nullopt;
   ShowView(record ? record->form() : "");
-  // TODO(result): SuccessPanel::single->level = level.
+  SuccessPanel::single->level = level;
   if (!record) {
     questionText->InitQuestionNTip(LanguageService::GetStringByKey("ComingSoon"));
   } else if (mode == LevelRecord::kFillIn) {
@@ -218,7 +221,13 @@ void GameControl::Success(bool isgetbonus, bool skip, float delay) {
 }
 
 void GameControl::SetSuccessPanel(bool hasReward) {
-  // TODO(result): fill SuccessPanel::single: "FILL IN", answer, hasReward, phase, SetBonus, usedTime.
+  SuccessPanel& panel = *SuccessPanel::single;
+  panel.type = LevelRecord::kFillIn;
+  panel.answer = answer;
+  panel.phase = {answer};
+  panel.hasReward = hasReward;
+  panel.SetBonus(GameCommon::bonus(), isGetBonus);
+  panel.usedTime = usedTime;
   if (hasReward) LevelHooks::addRankedLevel();
 }
 

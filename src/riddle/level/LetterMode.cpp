@@ -13,6 +13,8 @@
 #include "riddle/level/Grade.h"
 #include "riddle/level/LevelHooks.h"
 #include "riddle/level/Title.h"
+#include "riddle/result/Bravo.h"
+#include "riddle/result/SuccessPanel.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/TimerScript.h"
 #include "shell/coins/CoinPanel.h"
@@ -29,6 +31,7 @@ constexpr float kVerdictDelay = 0.25f;
 constexpr float kSkipPause = 1.5f;
 constexpr float kSkipBounceDelay = 0.6f;
 constexpr float kVoiceDelay = 0.2f;
+constexpr float kBannerStands = 0.3f;
 constexpr float kBannerRest = 0.9f;
 constexpr float kSlotsLeaveTime = 0.2f;
 constexpr float kKeysLeaveTime = 0.25f;
@@ -304,7 +307,8 @@ void LetterMode::GetBonus() {
 }
 
 Routine LetterMode::Celebrate(bool withVoice) {
-  // TODO(result): bravo->SetBravo_With_GameControl(usedTime), then show the banner, which leaves 0.6 s from now.
+  bravo->SetBravo_With_GameControl(usedTime);
+  bravo->ShowBravo(kBannerStands);
   salute->Play();
   co_await Seconds(kVoiceDelay);
   if (withVoice) PlayVoice(GradeForTime(usedTime));
@@ -324,8 +328,7 @@ Routine LetterMode::OpenSuccessPanel() {
 }
 
 void LetterMode::CloseSuccessPanel(float seconds) {
-  // TODO(result): SuccessPanel::single->CloseSuccess(seconds).
-  if (PanelManager::single->IsOpen(PopupId::Success)) PanelManager::single->CloseSuccessPanel(seconds);
+  if (PanelManager::single->IsOpen(PopupId::Success)) SuccessPanel::single->CloseSuccess(seconds);
 }
 
 void LetterMode::ShowInterAd() {

@@ -14,6 +14,8 @@
 
 namespace vx {
 
+class Bravo;
+
 class LetterMode : public LiveMode {
  public:
   /// Raised after every level start, of whichever mode.
@@ -32,6 +34,7 @@ class LetterMode : public LiveMode {
   Ref<QuestionText> questionText;
   Ref<Object> tipBtn;
   Ref<Object> adbtn;
+  Ref<Bravo> bravo;
   Ref<Particles> salute;
   Ref<Object> PicsTrans;  ///< the question or picture
   Ref<Object> valueTrans;

@@ -2,11 +2,14 @@
 
 #include "core/state/GameData.h"
 #include "riddle/level/GameControl.h"
+#include "riddle/result/Bravo.h"
 #include "scenes/letters/Boosters.h"
 #include "scenes/letters/LetterBoard.h"
 #include "scenes/letters/LevelPopups.h"
 #include "scenes/letters/LevelTestPanel.h"
 #include "scenes/overlays/Toasts.h"
+#include "scenes/result/Celebration.h"
+#include "scenes/result/ResultPopup.h"
 
 namespace vx {
 namespace {
@@ -25,7 +28,7 @@ void BuildTestPanel(const LetterScreen& screen, GameControl& game) {
   TestPanel panel = BuildLevelTestPanel(screen, GameData::SetPlayingLevel, GameData::levelcount);
   panel.Section("Screens");
   panel.Action("SpecialAnim", "Special intro", [&game] { game.SpecialAnim(); });
-  // TODO(result): an action "SetRate" for the level rating view.
+  AddResultOptions(panel);
   panel.OverlaySwitches();
 }
 
@@ -48,7 +51,8 @@ void BuildRiddleScene(Object& scene, const Theme& theme) {
   BuildLevelTitle(screen);
   BuildSalute(screen);
   // TODO(forms): the tutorial and the special intro.
-  // TODO(result): the rating banner and the level-complete panel.
+  game.bravo = BuildBravo(content);
+  BuildMainResultPopups(screen.shell, theme);
 
   BuildPausePanel(screen, PauseExtra::LevelList);
   BuildCheckPanel(screen);
