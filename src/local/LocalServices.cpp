@@ -7,6 +7,7 @@
 #include "local/LocalAttribution.h"
 #include "local/LocalRemoteConfig.h"
 #include "local/adverts/LocalAdKit.h"
+#include "local/store/LocalStore.h"
 #include "platform/Platform.h"
 
 namespace vx {
@@ -17,6 +18,7 @@ void InstallLocalServices(Platform& platform) {
   platform.services.appEvents = std::make_shared<LocalAppEvents>(events);
   platform.services.attribution = std::make_shared<LocalAttribution>(events);
   platform.services.remoteConfig = std::make_shared<LocalRemoteConfig>();
+  platform.services.store = std::make_shared<LocalStore>(platform.folders.persistent + "/unfinished-purchases");
   InstallLocalAndroid(platform.java(), platform.settings());
   InstallLocalAdKit(platform.java());
 }

@@ -1,7 +1,6 @@
 // The app store's service for in-app purchases.
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,11 +42,13 @@ class StoreService {
  public:
   virtual ~StoreService() = default;
 
-  /// Registers the products. The store keeps the listener until the run ends.
-  virtual void Initialize(const std::vector<Product>& products, std::shared_ptr<StoreListener> listener) = 0;
+  /// Registers the products. The listener must last as long as frames run.
+  virtual void Initialize(const std::vector<Product>& products, StoreListener& listener) = 0;
   virtual std::optional<Product> FindProduct(const std::string& id) const = 0;
   /// The listener later hears `ProcessPurchase` or `OnPurchaseFailed`.
   virtual void InitiatePurchase(const Product& product) = 0;
+  /// Completes a purchase that the listener left pending. Until then the store delivers it again in every run.
+  virtual void ConfirmPendingPurchase(const Product& product) = 0;
 };
 
 constexpr const char* NameOf(InitializationFailureReason reason) {

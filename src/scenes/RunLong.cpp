@@ -16,6 +16,7 @@
 #include "services/ads/AdManager.h"
 #include "services/ads/OpenAdManager.h"
 #include "services/ads/TimerScript.h"
+#include "services/store/Purchaser.h"
 
 namespace vx {
 namespace {
@@ -41,6 +42,7 @@ void SpawnRunLongObjects(Object& root) {
   SpawnService<LevelUpdating>(root, "LevelUpdating");
   SpawnService<CameraScript, CanvasScale>(root, "Camera");
   SpawnService<ADController, AdManager, TimerScript, OpenAdManager>(root, "Adverts");
+  SpawnService<Purchaser>(root, "Purchaser");
   root.Spawn(BuildCover);
   root.Spawn(BuildTapEffect);
   root.Spawn(BuildDebugOverlays);

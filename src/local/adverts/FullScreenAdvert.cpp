@@ -2,28 +2,14 @@
 
 #include <cmath>
 
-#include "engine/scene/Stage.h"
 #include "platform/Platform.h"
 
 namespace vx {
 
-void FullScreenAdvert::OnCreated() {
-  shownAt_ = Platform::Get().time.Elapsed();
-  HoldGame();
-}
+void FullScreenAdvert::OnCreated() { shownAt_ = Platform::Get().time.Elapsed(); }
 
 void FullScreenAdvert::OnFrame(float) {
-  HoldGame();
   if (countdown.running && !watched_) CountDown();
-  if (Input::For(object()).WentDown(Key::Back)) CloseAdvert();
-}
-
-void FullScreenAdvert::OnHidden() { Stage::Get().suspended = false; }
-
-// Renewed in every frame, since what lies below may capture the input, or be another advert that closes.
-void FullScreenAdvert::HoldGame() {
-  Stage::Get().suspended = true;
-  Stage::Get().input.Capture(object());
 }
 
 void FullScreenAdvert::CountDown() {

@@ -1,4 +1,4 @@
-// A placeholder advert while it covers the game. As on a phone, the game stands still and gets no input meanwhile.
+// A placeholder advert while it covers the game.
 #pragma once
 
 #include "engine/Event.h"
@@ -32,9 +32,7 @@ class FullScreenAdvert : public Component {
  private:
   void OnCreated() override;
   void OnFrame(float dt) override;
-  void OnHidden() override;
 
-  void HoldGame();
   void CountDown();
 
   double shownAt_ = 0;

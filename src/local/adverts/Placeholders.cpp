@@ -1,5 +1,6 @@
 #include "local/adverts/Placeholders.h"
 
+#include "local/Takeover.h"
 #include "local/adverts/FullScreenAdvert.h"
 #include "scenes/kit/Kit.h"
 
@@ -7,7 +8,6 @@ namespace vx {
 namespace {
 
 constexpr int kBannerLayer = 40;
-constexpr int kFullScreenLayer = 50;
 
 constexpr Color kBannerColor = Color::Hex(0x0c0820).WithAlpha(0.85f);
 constexpr Color kBackdrop = Color::Hex(0x12303f);
@@ -62,8 +62,8 @@ Object& BuildBannerPlaceholder(Object& root) {
 Template FullScreenPlaceholder(AdFormat format) {
   return [format](Object& root) -> Object& {
     const ui::Node screen = ui::Veil(root, "FullScreenAdvert", kBackdrop);
-    screen->layer = kFullScreenLayer;
     auto& advert = screen.Add<FullScreenAdvert>();
+    screen.Add<Takeover>().onBackKey.Join(advert, &FullScreenAdvert::CloseAdvert);
     ui::Picture(screen, "ui/glow").Size(1700, 1700).At(0, 130).Colored(Color::Hex(0x2f7f96));
     BuildPoster(screen, advert, LookOf(format));
     if (format == AdFormat::Rewarded) advert.countdown = BuildCountdown(screen);

@@ -5,6 +5,7 @@
 #include "engine/Resources.h"
 #include "scenes/kit/Adverts.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/store/ShopPopups.h"
 #include "shell/coins/CoinPanel.h"
 #include "shell/coins/Theme_CoinAnim.h"
 #include "shell/coins/coinefect.h"
@@ -52,6 +53,8 @@ ShellParts Shell(Object& scene, const Theme& theme) {
   const Node popups = Group(scene, "Popups");
   auto& panels = popups.Add<PanelManager>();
   panels.mask = Veil(popups, "Mask", kClearBlack).Hidden();
+  BuildShop(popups, theme, coins);
+  BuildAdFreeOffer(popups, theme);
 
   coins.highSorting = Group(scene, "HighSorting");
   const Node overlay = Group(scene, "Overlay");

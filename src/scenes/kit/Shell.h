@@ -1,4 +1,4 @@
-// What every scene but the loading scene stands on: a background, the coin counter and the popups' machinery.
+// What every scene but the loading scene stands on: a background, the coin counter, the popups and the shop.
 #pragma once
 
 #include "scenes/kit/Node.h"

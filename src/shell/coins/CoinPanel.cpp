@@ -98,8 +98,8 @@ Routine CoinPanel::AddAnim(float deltaTime, float delay) {
   const double del = (to - coin) / kCountSteps;
   co_await Seconds(delay);
   for (int t = 0; t < kCountSteps; ++t) {
-    // A newer credit or debit has its own count.
-    if (GameCommon::totalCoin() != to) co_return;
+    // A newer credit or debit has its own count, and a closing shop shows the balance at once.
+    if (GameCommon::totalCoin() != to || cointext->text == std::to_string(to)) co_return;
     coin += del;
     if (std::abs(coin - to) < 1) coin = to + 0.01;
     cointext->text = std::to_string(static_cast<int>(coin));
