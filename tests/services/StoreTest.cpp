@@ -165,7 +165,7 @@ TEST(Shop, StopsSellingTheRemovalOfAdvertsWhenShownAgain) {
 }
 
 TEST(Shop, PaysForAnAdvertAndWaitsForTheNext) {
-  Play game = Play::AtHome().WithAdverts().WithSettings(R"({"local": {"adverts": {"load_after": 7}}})");
+  Play game = Play::AtHome().WithAdverts().WithSettings(R"({"local": {"adverts": {"load_after": 12}}})");
   game.Find<CutAnim>().LoadScene_Start();  // the first scene's shop must hear nothing more
   game.Wait(1.5);
   OpenShop(game);

@@ -17,6 +17,7 @@
 #include "riddle/level/Title.h"
 #include "riddle/list/LevelUpdating.h"
 #include "riddle/result/SuccessPanel.h"
+#include "services/store/AdFreePanel.h"
 #include "shell/popups/Panel.h"
 
 namespace vx {
@@ -54,7 +55,7 @@ Routine GameControl::Init() {
   co_await EndOfFrame();
   ResetLayoutScale();
   InitLevel();
-  if (!mode.empty()) LevelHooks::offerAdFree();
+  if (!mode.empty()) AdFreePanel::Open();
 }
 
 void GameControl::InitData() {
@@ -268,7 +269,7 @@ void GameControl::DealNextLevel() {
   InitData();
   InitLevel();
   CheckRate();
-  LevelHooks::offerAdFree();
+  AdFreePanel::Open();
 }
 
 void GameControl::OnLevelRestarted() {

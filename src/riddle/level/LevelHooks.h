@@ -18,8 +18,6 @@ struct LevelHooks {
   static inline Hook<void()> openSignIn;
 
   static inline Hook<void()> openRatePrompt;
-  /// At every level start; the offer decides whether its moment has come.
-  static inline Hook<void()> offerAdFree;
   static inline Hook<void()> addRankedLevel;
   static inline Hook<void()> addPictureTicket;
 

@@ -27,14 +27,14 @@ ui::Node PriceButton(Object& parent, ShoppingPanel& shop, int number) {
 }
 
 void BuildBalance(Object& card, ShoppingPanel& shop) {
-  const ui::Node pill = ui::Picture(card, "ui/pill").Size(340, 84).At(16, 530).Colored(kInk.WithAlpha(0.14f));
+  const ui::Node pill = ui::Picture(card, "ui/pill").Size(340, 84).At(16, 514).Colored(kInk.WithAlpha(0.14f));
   ui::Coin(pill, 104).At(-150, 0);
   shop.coin1 = ui::Label(pill, "", 58, {240, 76}).At(26, 1);
 }
 
 void BuildPack(Object& card, ShoppingPanel& shop, int number) {
   const Tint tint = kPackTints[number];
-  const ui::Node pack = ui::Group(card, "Pack").At(kPackPitch * static_cast<float>(number - 1), 230);
+  const ui::Node pack = ui::Group(card, "Pack").At(kPackPitch * static_cast<float>(number - 1), 214);
   ui::Picture(pack, ui::Art("slab", tint)).Size(288, 440);
   ui::Heading(pack, std::to_string(ComsumableProductList[number].coins), 78, {250, 100}, LipOf(tint)).At(0, 146);
   ui::Picture(pack, "ui/glow").Size(290, 290).At(0, -10).Colored(kWhite.WithAlpha(0.8f));
@@ -48,7 +48,7 @@ ui::Node Row(Object& card, std::string name, float y) {
 }
 
 void BuildRemoveAdverts(Object& card, ShoppingPanel& shop) {
-  const ui::Node row = Row(card, "RemoveAdverts", -196);
+  const ui::Node row = Row(card, "RemoveAdverts", -212);
   ProductPicture(row, kRemoveAdverts, 166).At(-332, 0);
   const ui::Node offer = ui::Group(row, "Offer");
   ui::Label(offer, Text("ShopRemoveAds"), 52, {380, 180}).Wrapped().At(-32, 0);
@@ -58,7 +58,7 @@ void BuildRemoveAdverts(Object& card, ShoppingPanel& shop) {
 }
 
 void BuildAdvertOffer(Object& card, ShoppingPanel& shop) {
-  const ui::Node row = Row(card, "FreeCoins", -436);
+  const ui::Node row = Row(card, "FreeCoins", -452);
   ui::Picture(row, "shop/video").At(-332, 0);
   ui::Label(row, Text("ShopWatchVideo"), 44, {380, 104}).Wrapped().At(-32, 44);
   shop.cointrans = ui::Coin(row, 76).At(-100, -48);
