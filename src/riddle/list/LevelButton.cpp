@@ -20,6 +20,7 @@ void LevelButton::SetLock(bool isLocked) {
   test();
   locked = isLocked;
   object().Get<Button>()->interactable = !locked;
+  face->sprite = locked ? lockedFace : openFace;
   badge->sprite = locked ? lockedBadge : level == GameData::level() ? newestBadge : passedBadge;
   riddletxt->object().SetActive(!locked);
   updateTag->SetActive(!locked && GameData::GetRated(level) == LevelUpdating::kUpdatedRating);

@@ -13,6 +13,8 @@ class LevelButton : public Component {
   Ref<Image> state;
   Sprite lockSprite, likeSprite, dislikeSprite;
   Ref<Object> updateTag;
+  Ref<Image> face;
+  Sprite openFace, lockedFace;
   Ref<Image> badge;  ///< behind the number
   Sprite passedBadge, newestBadge, lockedBadge;
 

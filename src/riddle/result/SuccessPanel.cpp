@@ -38,6 +38,7 @@ constexpr float kRankAgainAfter = 0.5f;
 constexpr float kRankTime = 1;
 constexpr float kNextGrowTime = 0.3f;
 constexpr float kNextBesideOffer = -210;
+constexpr float kWaitingOpacity = 0.4f;
 constexpr float kChestAfter = 0.1f;
 constexpr float kMakeWayTime = 0.3f;
 constexpr float kEncourageAfter = 0.5f;
@@ -282,8 +283,9 @@ void SuccessPanel::SetAdState() {
 }
 
 void SuccessPanel::SetChoices(bool interactable) {
-  for (const Object* choice : {&nextbtn_->object(), &adbtn->object()}) {
+  for (Object* choice : {&nextbtn_->object(), &adbtn->object()}) {
     choice->Get<Button>()->interactable = interactable;
+    choice->opacity = interactable ? 1 : kWaitingOpacity;
   }
 }
 

@@ -23,8 +23,8 @@ ui::ScrollListParts BuildList(Object& view, float clearance) {
 }
 
 ui::Node BuildUpdateTag(Object& row) {
-  const ui::Node tag = ui::Picture(row, ui::Art("fill", Tint::Red)).Size(230, 56).At(kRow.x / 2 - 135, 100);
-  ui::Heading(tag, Text("ListUpdated"), 36, {204, 56}, LipOf(Tint::Red));
+  const ui::Node tag = ui::Picture(row, ui::Art("fill", Tint::Red)).Size(156, 56);
+  ui::Heading(tag, Text("ListUpdated"), 36, {136, 56}, LipOf(Tint::Red));
   return tag;
 }
 
@@ -39,12 +39,16 @@ Object& BuildPageButton(Object& parent, const Theme& theme) {
   ui::Icon(emblem, "bulb", 104).At(0, ui::FaceOf(emblem));
   page.pageTitle = ui::Label(card, "", 58, {500, 76}).Aligned(Align::Left).At(-30, 50);
 
+  // The empty track that a locked page keeps.
+  ui::Picture(card, "ui/pill").Size(720, 64).At(78, -32).Colored(kBlack.WithAlpha(0.15f));
   const auto [bar, fill] = ui::ProgressBar(card, Tint::Green, 720);
   page.jinduBar = bar.At(78, -32);
   page.jinduvalue = fill;
   page.jindu = ui::Label(bar, "", 40, {300, 56}).Outlined(kWhite);
-  page.lockimg = ui::Picture(card, "list/locked").Scale(1.2f).At(390, 10);
-  page.updateTag = BuildUpdateTag(card);
+  const ui::Node lock = ui::Picture(emblem, ui::Art("tile", Tint::Grey)).Size(156, 156);
+  ui::Picture(lock, "list/locked").At(0, ui::FaceOf(lock));
+  page.lockimg = lock;
+  page.updateTag = BuildUpdateTag(card).At(362, 56);
   return card;
 }
 
@@ -54,6 +58,9 @@ LevelButton& BuildLevelButton(Object& parent) {
   row.OnTap(level, &LevelButton::OnClick);
 
   const ui::Node badge = ui::Picture(row, ui::Art("tile", Tint::Green)).Size(136, 136).At(-400, 6);
+  level.face = row;
+  level.openFace = ui::Art("slab", Tint::Cream);
+  level.lockedFace = ui::Art("slab", Tint::Grey);
   level.badge = badge;
   level.passedBadge = ui::Art("tile", Tint::Green);
   level.newestBadge = ui::Art("tile", Tint::Orange);
@@ -65,7 +72,7 @@ LevelButton& BuildLevelButton(Object& parent) {
   level.likeSprite = ui::Art("list/liked");
   level.dislikeSprite = ui::Art("list/disliked");
   level.state = ui::Picture(row, level.lockSprite).At(424, ui::FaceOf(row));
-  level.updateTag = BuildUpdateTag(row);
+  level.updateTag = BuildUpdateTag(row).At(-400, 88);
   return level;
 }
 

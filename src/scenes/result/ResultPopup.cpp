@@ -27,7 +27,9 @@ using enum AnimationClip::Channel;
 /// Heights are from the middle of the card.
 struct CardLayout {
   Vec2 size;
-  float y;  ///< of the card on the screen
+  float y;       ///< of the card on the screen
+  Vec2 figures;  ///< the feet of the right one, from the middle of the upper edge
+  float figureScale;
   float answerY;
   float answerHeight;
   float chestY;  ///< where the chest is opened
@@ -36,10 +38,34 @@ struct CardLayout {
   float buttonsY;
   float ratingY;
   Vec2 compactSize;  ///< beside the rating view
+  bool hasRanking = false;
 };
 
-constexpr CardLayout kPlain{{940, 880}, 10, 180, 330, 175, -70, -290, -290, -545, {878, 842}};
-constexpr CardLayout kRanked{{940, 1500}, -50, 540, 250, 505, -475, -630, -630, -310, {940, 1500}};
+constexpr CardLayout kPlain{.size = {940, 900},
+                            .y = 10,
+                            .figures = {245, 66},
+                            .figureScale = 0.62f,
+                            .answerY = 190,
+                            .answerHeight = 330,
+                            .chestY = 180,
+                            .barY = -60,
+                            .promptY = -152,
+                            .buttonsY = -290,
+                            .ratingY = -545,
+                            .compactSize = {878, 842}};
+constexpr CardLayout kRanked{.size = {940, 1500},
+                             .y = -50,
+                             .figures = {455, -12},
+                             .figureScale = 0.42f,
+                             .answerY = 540,
+                             .answerHeight = 250,
+                             .chestY = 505,
+                             .barY = -475,
+                             .promptY = 310,
+                             .buttonsY = -630,
+                             .ratingY = -310,
+                             .compactSize = {940, 1500},
+                             .hasRanking = true};
 constexpr Vec2 kRankingArea{840, 810};
 
 constexpr float kAnswerWidth = 850;
@@ -53,21 +79,20 @@ Animation& PlayWhenShown(ui::Node node, AnimationClip clip) {
 }
 
 /// Stands on its feet, since the bounce scales it from there.
-ui::Node BuildFigure(Object& parent, float x, float facing) {
-  const ui::Node figure = ui::Group(parent, "Figure").At(x, 0);
-  ui::Picture(figure, "mascot/cheer").Pivot(0.5f, 0)->scale = {0.62f * facing, 0.62f};
+ui::Node BuildFigure(Object& parent, const CardLayout& layout, float side) {
+  const ui::Node figure = ui::Group(parent, "Figure").At(layout.figures.x * side, layout.figures.y);
+  ui::Picture(figure, "mascot/cheer").Pivot(0.5f, 0)->scale = Vec2{-side, 1} * layout.figureScale;
   return figure;
 }
 
 /// Behind the card, along its upper edge.
-ui::Node BuildFestivities(Object& parent, float top) {
-  const ui::Node backdrop = ui::Group(parent, "Festivities").At(0, top);
+ui::Node BuildFestivities(Object& parent, const CardLayout& layout) {
+  const ui::Node backdrop = ui::Group(parent, "Festivities").At(0, layout.size.y / 2);
   auto& festivities = backdrop.Add<Festivities>();
   festivities.lighting = BuildRays(backdrop, 1300).At(0, 60);
   BuildConfettiRain(backdrop).At(0, 120);
-  const ui::Node figures = ui::Group(backdrop, "Figures").At(0, 66);
-  festivities.lama1 = BuildFigure(figures, -245, 1);
-  festivities.lama2 = BuildFigure(figures, 245, -1);
+  festivities.lama1 = BuildFigure(backdrop, layout, -1);
+  festivities.lama2 = BuildFigure(backdrop, layout, 1);
   return backdrop;
 }
 
@@ -175,14 +200,13 @@ void BuildRating(Object& card, SuccessPanel& panel, ui::Node frame, const CardLa
   panel.levelratetest = rating;
 }
 
-SuccessPanel& BuildCard(Object& popups, const Theme& theme, const CardLayout& layout, bool withRanking) {
+SuccessPanel& BuildCard(Object& popups, const Theme& theme, const CardLayout& layout) {
   const ui::Node card = ui::Group(popups, "SuccessPanel").At(0, layout.y);
   auto& panel = card.Add<SuccessPanel>();
-  const float top = layout.size.y / 2;
-  panel.animObject = BuildFestivities(card, top);
+  panel.animObject = BuildFestivities(card, layout);
   const ui::Node frame = ui::Picture(card, "ui/card").Size(layout.size.x, layout.size.y);
-  BuildTitle(card, panel, top);
-  if (withRanking) panel.rankingPanel = ui::Group(card, "Ranking").Size(kRankingArea.x, kRankingArea.y).Hidden();
+  BuildTitle(card, panel, layout.size.y / 2);
+  if (layout.hasRanking) panel.rankingPanel = ui::Group(card, "Ranking").Size(kRankingArea.x, kRankingArea.y).Hidden();
   BuildChoices(card, panel, layout.buttonsY);
   BuildAnswer(card, theme, panel, layout);
   BuildProgress(card, panel, layout);
@@ -198,13 +222,11 @@ void AddSwitch(TestPanel& tools, std::string name, std::string label, bool Succe
 
 }  // namespace
 
-void BuildResultPopup(const ui::ShellParts& shell, const Theme& theme) {
-  BuildCard(shell.popups, theme, kPlain, false);
-}
+void BuildResultPopup(const ui::ShellParts& shell, const Theme& theme) { BuildCard(shell.popups, theme, kPlain); }
 
 void BuildMainResultPopups(const ui::ShellParts& shell, const Theme& theme) {
-  SuccessPanel& plain = BuildCard(shell.popups, theme, kPlain, false);
-  SuccessPanel& ranked = BuildCard(shell.popups, theme, kRanked, true);
+  SuccessPanel& plain = BuildCard(shell.popups, theme, kPlain);
+  SuccessPanel& ranked = BuildCard(shell.popups, theme, kRanked);
   plain.inMainSequence = ranked.inMainSequence = true;
   shell.panels.successPanel_normal = plain;
   shell.panels.successPanel_rank = ranked;

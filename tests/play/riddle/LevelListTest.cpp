@@ -72,7 +72,7 @@ TEST(LevelList, ShowsRatingsAndUpdateTags) {
                   .With("RatedLevel_3", 0)
                   .With("English_UpdatePage_1", 1);
   OpenList(game);
-  EXPECT_TRUE(game.Shows("Updated"));
+  EXPECT_TRUE(game.Shows("New"));
   OpenPage(game, "P-1");
   EXPECT_EQ(game.prefs().GetInt("English_UpdatePage_1"), 0);
 
