@@ -22,15 +22,14 @@ class SavesTest : public CoreTest {
   static void PlayRiddle() {
     SaveClass::Init();
     SaveClass::saveobj()->SetAnswer("ÄB-C D");
-    for (BoardSave* record : SharedBoardRecords()) {
-      record->SetKey("XDÄCBY");
-      record->SetWordIn({"Ä", "X", "", "", ""});
-      record->SetFrom(0, 2);
-      record->SetKeyactive(2, KeyState::Removed);
-      record->SetHint(0, true);
-      record->SetKeyactive(0, KeyState::Used);
-      record->SetCount(3);
-    }
+    BoardSave* record = SaveClass::saveobj();
+    record->SetKey("XDÄCBY");
+    record->SetWordIn({"Ä", "X", "", "", ""});
+    record->SetFrom(0, 2);
+    record->SetKeyactive(2, KeyState::Removed);
+    record->SetHint(0, true);
+    record->SetKeyactive(0, KeyState::Used);
+    record->SetCount(3);
     SaveClass::Save();
   }
 

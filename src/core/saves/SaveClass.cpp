@@ -21,10 +21,4 @@ bool EmojiSaveClass::isHasSaveData() {
   return HasSaveData(kPlace);
 }
 
-std::vector<BoardSave*> SharedBoardRecords() {
-  std::vector<BoardSave*> records{SaveClass::saveobj(), EmojiSaveClass::saveobj()};
-  std::erase(records, nullptr);
-  return records;
-}
-
 }  // namespace vx

@@ -1,8 +1,6 @@
 // The holders of the level in progress: of the riddle, the emoji, and the picture and phrase modes.
 #pragma once
 
-#include <vector>
-
 #include "core/saves/BoardSave.h"
 #include "core/saves/SaveHolder.h"
 #include "core/state/GameData.h"
@@ -46,8 +44,5 @@ class PicSaveClass : public SaveHolder<PicConfigSave> {
                         : SavePlace{"Pic-", "PicSaveFile-", GameData::picLevel};
   }
 };
-
-/// The records into which the shared letter board writes: the riddle's, then the emoji's, whichever exist.
-std::vector<BoardSave*> SharedBoardRecords();
 
 }  // namespace vx

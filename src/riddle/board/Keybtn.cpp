@@ -17,7 +17,7 @@ KeyState& Keybtn::state() const { return KeyParent::single->key_active.at(keynum
 void Keybtn::Init(int i, const std::string& value, int optionlength) {
   const KeyParent& keyboard = *KeyParent::single;
   keynum = i;
-  isActive = object().takesTaps = true;
+  isActive = true;
   object().position = position = keyboard.style.Directed(KeyPosition(i, optionlength, keyboard.pitch));
   popTween_.Kill();
   SnapFace(0);
@@ -38,6 +38,7 @@ void Keybtn::PopIn(float delay) {
 
 void Keybtn::ShowRestored() {
   object().SetScale(isDele() ? 0 : 1);
+  object().takesTaps = state() == KeyState::Free;
   SnapFace(state() == KeyState::Free ? 1 : 0);
 }
 
@@ -62,6 +63,7 @@ void Keybtn::OnClick() {
 
 void Keybtn::TakeIn() {
   state() = KeyState::Used;
+  object().takesTaps = false;
   MinifyAnim(kFaceTime);
 }
 
@@ -99,6 +101,7 @@ void Keybtn::MoveTo(const Object& target) {
 
 void Keybtn::LargenAnim(float dt, float delay) {
   if (isDele()) return;
+  object().takesTaps = true;
   popTween_.Kill();
   object().SetScale(1);
   GrowFace(dt, delay);

@@ -84,7 +84,10 @@ void Valuebtn::shanshuo() {
 
 void Valuebtn::MinifyAnim(float delay, float dt) {
   ShrinkFace(dt, delay);
-  minifyTween.OnComplete([this] { ChangeColor(SlotColor::Normal, false); });
+  minifyTween.OnComplete([this] {
+    SetValue("");
+    ChangeColor(SlotColor::Normal, false);
+  });
 }
 
 Routine Valuebtn::Bounce() {

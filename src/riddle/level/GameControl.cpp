@@ -76,6 +76,7 @@ void GameControl::InitLevel() {
     form_->Begin(*record);
   }
   onResetLevel.Raise();
+  KeyParent::single->AppearAnim();
 }
 
 void GameControl::ShowView(const std::string& form) {
@@ -107,7 +108,6 @@ void GameControl::InitRiddle(const LevelRecord& record) {
     SaveClass::Init();
     SaveClass::saveobj()->SetAnswer(answer);
   }
-  KeyParent::single->AppearAnim();
 }
 
 std::string GameControl::ratepath() {

@@ -3,6 +3,7 @@
 #include "engine/scene/Stage.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
+#include "riddle/level/LetterMode.h"
 #include "services/ads/ADController.h"
 
 namespace vx {
@@ -33,8 +34,11 @@ void LayoutAdaptive::SetLayout() {
   for (const Ref<Object>& area : {KeyArea, ValueArea, ItemArea}) area->position.y += lift;
   if (scale == 1) return;
   PictureArea->position.y += lift;
-  PictureArea->SetScale(scale);
-  KeyArea->SetScale(scale);
+  // Every level start puts the areas back to full size first.
+  LetterMode::onResetLevel.Join(*this, [this, shrunk = scale] {
+    PictureArea->SetScale(shrunk);
+    KeyArea->SetScale(shrunk);
+  });
 }
 
 }  // namespace vx

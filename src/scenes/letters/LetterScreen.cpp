@@ -41,7 +41,7 @@ void BuildLevelTitle(const LetterScreen& screen) {
 
   // Like the page number of a book: faint, and ending at the same place however many digits it has.
   Object& board = *screen.mode.PicsTrans;
-  Vec2 place = board.size / 2.0f - Vec2{62 + 3 * kDigitPitch, 56};
+  Vec2 place = board.size / 2.0f - Vec2{70 + 3 * kDigitPitch, 64};
   for (Ref<Image>& digit : title.lvImg) {
     digit = ui::Picture(board, title.num[0]).At(place.x, place.y).Colored(kWhite.WithAlpha(0.3f));
     place.x += kDigitPitch;
@@ -56,7 +56,7 @@ ui::Node BuildQuestionBoard(const LetterScreen& screen, Object& view) {
 }
 
 ui::Node QuestionLabel(ui::Node board) {
-  return ui::Label(board, "", 60, board->size - Vec2{130, 160}).Named("Question").Wrapped().Colored(kWhite).At(0, 9);
+  return ui::Label(board, "", 60, board->size - Vec2{160, 160}).Named("Question").Wrapped().Colored(kWhite).At(0, 9);
 }
 
 void BuildQuestionText(const LetterScreen& screen) {

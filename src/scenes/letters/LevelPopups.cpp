@@ -35,8 +35,8 @@ void BuildPausePanel(const LetterScreen& screen, PauseExtra extra) {
 void BuildCheckPanel(const LetterScreen& screen) {
   const ui::Node card = ui::Popup(screen.shell.popups, screen.theme, Text("SkipTitle"), {840, 900});
   auto& check = card.Add<CheckPanel>();
-  ui::Picture(card, "mascot/think").At(0, 190)->scale *= 0.8f;
-  check.txt = ui::Label(card, "", 50, {720, 200}).Wrapped().At(0, -95);
+  ui::Picture(card, "mascot/think").At(0, 175);
+  check.txt = ui::Label(card, "", 50, {720, 190}).Wrapped().At(0, -105);
   ui::Button(card, "Close", Text("SkipCancel"), Tint::Red).At(-185, -295).OnTap(check, &CheckPanel::Close);
   ui::Button(card, "CheckTrue", Text("SkipConfirm"), Tint::Green).At(185, -295).OnTap(check, &CheckPanel::CheckTrue);
 }
