@@ -52,7 +52,7 @@ constexpr CardLayout kPlain{.size = {940, 900},
                             .promptY = -152,
                             .buttonsY = -290,
                             .ratingY = -545,
-                            .compactSize = {878, 842}};
+                            .compactSize = {940, 842}};
 constexpr CardLayout kRanked{.size = {940, 1500},
                              .y = -50,
                              .figures = {455, -12},
@@ -63,7 +63,7 @@ constexpr CardLayout kRanked{.size = {940, 1500},
                              .barY = -475,
                              .promptY = 310,
                              .buttonsY = -630,
-                             .ratingY = -310,
+                             .ratingY = -275,
                              .compactSize = {940, 1500},
                              .hasRanking = true};
 constexpr Vec2 kRankingArea{840, 810};
@@ -182,7 +182,7 @@ LevelRateTest::Thumb BuildThumb(ui::Node button, Tint given) {
 }
 
 void BuildRating(Object& card, SuccessPanel& panel, ui::Node frame, const CardLayout& layout) {
-  const ui::Node view = ui::Picture(card, "ui/card").Size(878, 220).At(0, layout.ratingY).Hidden();
+  const ui::Node view = ui::Picture(card, "ui/card").Size(layout.size.x, 220).At(0, layout.ratingY).Hidden();
   auto& rating = view.Add<LevelRateTest>();
   rating.panel = frame;
   rating.small_x = layout.compactSize.x;
