@@ -1,8 +1,10 @@
 #include "app/Wiring.h"
 
 #include "analytics/ConnectAnalytics.h"
+#include "analytics/experiments/ExperimentHooks.h"
 #include "analytics/reporters/FlurryMsg.h"
 #include "core/state/GameData.h"
+#include "modes/daily/DailyReports.h"
 #include "riddle/list/LevelUpdating.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/OpenAdManager.h"
@@ -14,6 +16,7 @@ namespace vx {
 
 void ConnectHooks() {
   ConnectAnalytics();
+  ExperimentHooks::dailyChallengePass.Connect(DailyReports::Report_OnLevelPass);
   FlurryMsg::InterAdFirstShow.Connect([] { return AdManager::_instance && AdManager::_instance->InterAdFirstShow; });
   LoadAB::isOpenAdReady.Connect([] { return OpenAdManager::single->finished; });
   LoadAB::showOpenAd.Connect([] { OpenAdManager::single->ShowAd(); });

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Stage.h"
 #include "scenes/LoadingScene.h"
+#include "scenes/daily/DailyScene.h"
 #include "scenes/home/HomeScene.h"
 #include "scenes/list/LevelListScene.h"
 #include "scenes/riddle/RiddleScene.h"
@@ -22,6 +23,7 @@ void DefineForBothThemes(Stage& stage, const char* name, void (*build)(Object& s
 void DefineScenes(Stage& stage) {
   stage.DefineScene(kLoadingScene, [](Object& scene) { BuildLoadingScene(scene, Theme::Of(UITheme::themeID())); });
   DefineForBothThemes(stage, kHomeScene, BuildHomeScene);
+  DefineForBothThemes(stage, kDailyScene, BuildDailyScene);
   DefineForBothThemes(stage, kLevelListScene, BuildLevelListScene);
   DefineForBothThemes(stage, kRiddleScene, BuildRiddleScene);
 }

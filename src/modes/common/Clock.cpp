@@ -1,0 +1,27 @@
+#include "modes/common/Clock.h"
+
+#include "core/device/AudioManager.h"
+
+namespace vx {
+namespace {
+
+constexpr int kAlarmSeconds = 5;
+constexpr Color kNormal{1, 0.9f, 0.8f, 1};
+constexpr Color kAlarm{1, 0, 0, 1};
+constexpr float kPulseScale = 1.5f;
+constexpr float kPulseTime = 0.15f;
+
+}  // namespace
+
+void Clock::SetClock(int t) {
+  const bool isAlarm = t <= kAlarmSeconds;
+  text->text = std::to_string(t);
+  text->color = isAlarm ? kAlarm : kNormal;
+  if (!isAlarm) return;
+  ScaleTo(text, kPulseScale, kPulseTime).OnComplete([this, t] {
+    if (t != 0) AudioManager::PlaySound(AudioManager::clarm);
+    ScaleTo(text, 1, kPulseTime);
+  });
+}
+
+}  // namespace vx

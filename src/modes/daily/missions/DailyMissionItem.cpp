@@ -1,0 +1,61 @@
+#include "modes/daily/missions/DailyMissionItem.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "core/language/LanguageService.h"
+#include "core/state/DateCheck.h"
+#include "modes/daily/missions/DailyMission.h"
+#include "platform/Strings.h"
+#include "shell/coins/CoinPanel.h"
+
+namespace vx {
+namespace {
+
+std::string TimeLeft(const QuizMission& mission) {
+  if (mission.period == QuizMission::Period::Daily) return LanguageService::GetStringByKey("Buttom_Day");
+  const int days = static_cast<int>(DateCheck::RestTime(mission.WindowEnd()).TotalDays()) + 1;
+  return strings::Filled(LanguageService::GetStringByKey("Buttom_Days"), {std::to_string(days)});
+}
+
+}  // namespace
+
+void DailyMissionItem::Init(const QuizMission& mission) {
+  index = mission.index;
+  target = mission.target;
+  mission_name->text = LanguageService::GetStringByKey(mission.TextKey());
+  icon->sprite = icon_list[static_cast<int>(mission.period)];
+  refreshTime->text = TimeLeft(mission);
+  SetReward(mission.reward);
+  SetProgress(mission.Count());
+}
+
+void DailyMissionItem::SetReward(const QuizMission::Reward& reward) {
+  cointext->text = fmt::format("+{}", reward.coins);
+  itemtext->text = fmt::format("+{}", reward.Items());
+  itemtext->object().parent()->SetActive(reward.Items() != 0);
+}
+
+void DailyMissionItem::SetProgress(int count) {
+  const bool isClaimed = IsClaimed();
+  value = isClaimed ? target : std::min(count, target);
+  progress->text = fmt::format("{}/{}", value, target);
+  progressImg->fill = static_cast<float>(value) / target;
+  gobtn->SetActive(value < target);
+  getbtn->SetActive(isComplete());
+  greybtn->SetActive(isClaimed);
+}
+
+void DailyMissionItem::OnClickReward() {
+  if (!isComplete()) return;
+  const QuizMission& mission = kQuizMissions[index];
+  CoinPanel::single->AddCoin_New(mission.reward.coins);
+  // TODO(daily): pay the quiz items.
+  mission.SetClaimed(true);
+  SetProgress(target);
+}
+
+void DailyMissionItem::Go() { DailyMission::single->Close(); }
+
+}  // namespace vx

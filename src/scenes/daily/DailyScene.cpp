@@ -1,0 +1,29 @@
+#include "scenes/daily/DailyScene.h"
+
+#include "analytics/experiments/Experiments.h"
+#include "core/state/GameData.h"
+#include "modes/daily/DailyHistory.h"
+#include "scenes/daily/ResultPopup.h"
+
+namespace vx {
+namespace {
+
+/// The two games take turns where both exist: the daily riddles are English only.
+bool IsWordGameDay() {
+  return GameData::lang() == "English" && !DailyQuizTest.Is(DailyQuizTest.DailyQuiz) && DailyHistory::day % 2 == 1;
+}
+
+}  // namespace
+
+void BuildDailyScene(Object& scene, const Theme& theme) {
+  if (IsWordGameDay()) {
+    // TODO(daily): BuildWordGame(scene, theme);
+
+    BuildEndPanel(ui::Shell(scene, theme).popups, theme);
+  } else {
+    // TODO(trivia): BuildDailyQuiz(scene, theme), with its shell, BuildEndPanel and BuildQuizMissions.
+    BuildEndPanel(ui::Shell(scene, theme).popups, theme);
+  }
+}
+
+}  // namespace vx
