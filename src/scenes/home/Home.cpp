@@ -1,12 +1,20 @@
 #include "scenes/home/Home.h"
 
 #include "scenes/kit/Kit.h"
+#include "shell/home/ModeBlock.h"
 #include "shell/home/StartAnim.h"
 
 namespace vx {
 
+ui::Node BuildModeBlock(Object& parent) {
+  const ui::Node block = ui::Group(parent, "Modes").At(0, -420).With<ModeBlock>(Vec2{480, 195});
+  for (int slot = 0; slot < 4; ++slot) ui::Group(block, "Cell");
+  return block;
+}
+
 ui::Node Home::PlaceMode(ui::Node button, int slot) const {
-  return GrowIn(button.At(slot % 2 == 0 ? -240 : 240, slot < 2 ? -420 : -615));
+  button->SetParent(*modes->children().at(slot));
+  return GrowIn(button.At(0, 0));
 }
 
 ui::Node Home::PlaceSide(ui::Node button, int slot) const {
