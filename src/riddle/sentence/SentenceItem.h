@@ -5,6 +5,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "riddle/sentence/SentenceLevelData.h"
 
 namespace vx {
 
@@ -12,8 +13,6 @@ class SentenceItem : public Component {
  public:
   static constexpr const char* keyType = "Key";
   static constexpr const char* valueType = "Value";
-  /// The answer type of a word that a hint has placed.
-  static constexpr int kHintAnswer = 2;
 
   Ref<Label> vText;
   Ref<Image> colorImg;  ///< the word's face
@@ -31,7 +30,9 @@ class SentenceItem : public Component {
   float sizeX = 0;  ///< its width in the layout; 0 without a word
 
   void SetValue(const std::string& svalue);
-  void SetAnswerType(int answerType) { colorImg->sprite = answerType == kHintAnswer ? greenImg : normalImg; }
+  void SetAnswerType(AnswerType answerType) {
+    colorImg->sprite = answerType == AnswerType::Hint ? greenImg : normalImg;
+  }
   void OnWrong() { colorImg->sprite = redImg; }
   /// Tells the listeners of its layout.
   void OnClick();
