@@ -5,11 +5,12 @@
 #include "platform/Platform.h"
 #include "platform/Strings.h"
 #include "riddle/board/ValueParent.h"
+#include "riddle/guide/Tutorial.h"
 
 namespace vx {
 
 std::string KeyParent::RandomKey(const std::string& optionList) {
-  // TODO(forms): return optionList while Tutorial::_instance exists and its step is 1 or 2.
+  if (Tutorial::_instance && Tutorial::_instance->KeepsKeyOrder()) return optionList;
   std::vector<std::string> keys = strings::Characters(optionList);
   Platform::Get().random.Shuffle(keys);
   return strings::Join(keys);

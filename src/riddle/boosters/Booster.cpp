@@ -10,8 +10,6 @@
 namespace vx {
 namespace {
 
-constexpr int kLastGuidedLevel = 2;
-
 struct Terms {
   const char* itemKey;
   const RunLocal<int>& price;
@@ -34,6 +32,8 @@ int OwnedItems(Booster booster) {
   return key ? MPlayerPrefs::GetOrCreateInt(key, 0) : 0;
 }
 
+void SetOwnedItems(Booster booster, int count) { MPlayerPrefs::SetInt(TermsOf(booster).itemKey, count); }
+
 bool IsTutorialOver() { return MPlayerPrefs::GetInt(PlayerKeyManager::tutorialstep) < 0; }
 
 bool AreBoostersFree() { return !IsTutorialOver() && GameData::level() <= kLastGuidedLevel; }
@@ -43,7 +43,7 @@ bool CanPayFor(Booster booster, int itemNums) { return itemNums > 0 || GameCommo
 bool PayFor(Booster booster, int itemNums) {
   if (!CanPayFor(booster, itemNums)) return false;
   if (itemNums > 0) {
-    MPlayerPrefs::SetInt(TermsOf(booster).itemKey, itemNums - 1);
+    SetOwnedItems(booster, itemNums - 1);
   } else {
     CoinPanel::single->SpendCoin(PriceOf(booster));
   }

@@ -5,9 +5,12 @@ namespace vx {
 
 enum class Booster { Reveal, Remove, Tip, Skip };
 
+inline constexpr int kLastGuidedLevel = 2;
+
 int PriceOf(Booster booster);
 /// The player's stock; a missing key is created. Tips are never owned.
 int OwnedItems(Booster booster);
+void SetOwnedItems(Booster booster, int count);
 bool IsTutorialOver();
 /// While the tutorial runs and no more than two levels are reached.
 bool AreBoostersFree();

@@ -12,6 +12,8 @@
 #include "core/state/MPlayerPrefs.h"
 #include "platform/Platform.h"
 #include "riddle/board/ValueParent.h"
+#include "riddle/guide/Special.h"
+#include "riddle/guide/Tutorial.h"
 #include "riddle/level/LevelHooks.h"
 #include "riddle/level/MainPass.h"
 #include "riddle/level/Title.h"
@@ -122,9 +124,7 @@ void GameControl::CheckRate() {
   escape = false;
 }
 
-void GameControl::SpecialAnim() {
-  // TODO(forms): special->Anim().
-}
+void GameControl::SpecialAnim() { special->Anim(); }
 
 // ---- Playing it
 
@@ -273,7 +273,7 @@ void GameControl::DealNextLevel() {
 }
 
 void GameControl::OnLevelRestarted() {
-  // TODO(forms): start Tutorial::Check.
+  Tutorial::_instance->Check();
   adbtn->SetActive(mode != LevelRecord::kSelect && level >= kFirstAdvertButtonLevel);
 }
 

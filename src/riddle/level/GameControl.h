@@ -9,6 +9,8 @@
 
 namespace vx {
 
+class Special;
+
 class GameControl : public LetterMode {
  public:
   static inline Ref<GameControl> single;
@@ -22,6 +24,7 @@ class GameControl : public LetterMode {
   Ref<LevelForm> TriviaCtrl;
   Ref<LevelForm> SentenceCtrl;
   Ref<Object> boosterArea;  ///< around `BtnsTrans`; riddles and sentences share it
+  Ref<Special> special;
 
   std::string mode;  ///< the form of the current level
   bool others_isGuide = false;

@@ -1,6 +1,7 @@
 #include "scenes/riddle/RiddleScene.h"
 
 #include "core/state/GameData.h"
+#include "riddle/guide/Special.h"
 #include "riddle/level/GameControl.h"
 #include "riddle/result/Bravo.h"
 #include "scenes/letters/Boosters.h"
@@ -10,6 +11,8 @@
 #include "scenes/overlays/Toasts.h"
 #include "scenes/result/Celebration.h"
 #include "scenes/result/ResultPopup.h"
+#include "scenes/riddle/FormViews.h"
+#include "scenes/riddle/Guides.h"
 
 namespace vx {
 namespace {
@@ -40,17 +43,19 @@ void BuildRiddleScene(Object& scene, const Theme& theme) {
   const ui::Node content = screen.shell.content;
 
   game.RiddlesObject = BuildRiddleView(screen);
-  // TODO(forms): fill these two views, and set game.TriviaCtrl and game.SentenceCtrl.
-  game.TriviaObject = ui::Group(content, "TriviaObject").Hidden();
-  game.SentenceObject = ui::Group(content, "SentenceObject").Hidden();
+  game.TriviaObject = BuildChoiceView(screen);
+  game.TriviaCtrl = game.TriviaObject->Get<LevelForm>();
+  game.SentenceObject = BuildSentenceView(screen);
+  game.SentenceCtrl = game.SentenceObject->Get<LevelForm>();
   game.boosterArea = ui::Group(content, "BoosterArea");
-  BuildBoosters(screen, *game.boosterArea);
+  const BoosterParts boosters = BuildBoosters(screen, *game.boosterArea);
   KeepClearOfBanner(screen);
 
   BuildPauseButton(screen);
   BuildLevelTitle(screen);
   BuildSalute(screen);
-  // TODO(forms): the tutorial and the special intro.
+  BuildTutorial(screen, boosters);
+  game.special = BuildSpecialIntro(screen);
   game.bravo = BuildBravo(content);
   BuildMainResultPopups(screen.shell, theme);
 
