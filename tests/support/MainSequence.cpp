@@ -110,7 +110,7 @@ std::vector<std::string> SolveShard(const std::string& language, int shard, int 
   Play game = Play::AtLevel(1).With("Language", language);
   game.Wait(0);
   const int count = GameData::GetLevelCount();
-  if (count == 0) throw std::runtime_error(language + " has no levels");
+  if (count == 0 || GameData::lang() != language) throw std::runtime_error(language + " has no levels");
   const int first = count * shard / shards + 1;
   GameData::SetLevel(first);
   GameData::SetPlayingLevel(first);

@@ -50,7 +50,7 @@ Tips& BuildBubble(Object& parent) {
   const BubbleParts bubble = Bubble(parent, kBubbleHeight);
   auto& tips = bubble.root.Add<Tips>();
   tips.head = bubble.head.At(-kSlide / 3, 0);
-  tips.frame = bubble.frame.At(kSlide, 0);
+  tips.frame = bubble.frame.At(-kSlide, 0);
   tips.tipsText = bubble.text;
   return tips;
 }

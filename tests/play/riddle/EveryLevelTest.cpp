@@ -5,6 +5,8 @@
 namespace vx {
 namespace {
 
+constexpr const char* kLanguages[]{"Arabic",   "English", "French",     "Hindi",   "Italian",
+                                   "Japanese", "Korean",  "Portuguese", "Spanish", "Thai"};
 /// Each is a test of its own, so that they run side by side.
 constexpr int kShards = 6;
 
@@ -18,7 +20,7 @@ TEST_P(EveryLevel, FitsTheScreenAndIsSolvedByTaps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MainSequence, EveryLevel,
-                         testing::Combine(testing::Values("English"), testing::Range(0, kShards)),
+                         testing::Combine(testing::ValuesIn(kLanguages), testing::Range(0, kShards)),
                          [](const testing::TestParamInfo<Shard>& each) {
                            return std::get<0>(each.param) + std::to_string(std::get<1>(each.param));
                          });
