@@ -5,8 +5,8 @@
 namespace vx {
 namespace {
 
-constexpr const char* kLanguages[]{"Arabic",   "English", "French",     "Hindi",   "Italian",
-                                   "Japanese", "Korean",  "Portuguese", "Spanish", "Thai"};
+const std::string kLanguages[]{"Arabic",   "English", "French",     "Hindi",   "Italian",
+                               "Japanese", "Korean",  "Portuguese", "Spanish", "Thai"};
 /// Each is a test of its own, so that they run side by side.
 constexpr int kShards = 6;
 
