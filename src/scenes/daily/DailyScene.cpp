@@ -4,6 +4,7 @@
 #include "core/state/GameData.h"
 #include "modes/daily/DailyHistory.h"
 #include "scenes/daily/ResultPopup.h"
+#include "scenes/daily/WordGame.h"
 
 namespace vx {
 namespace {
@@ -17,9 +18,7 @@ bool IsWordGameDay() {
 
 void BuildDailyScene(Object& scene, const Theme& theme) {
   if (IsWordGameDay()) {
-    // TODO(daily): BuildWordGame(scene, theme);
-
-    BuildEndPanel(ui::Shell(scene, theme).popups, theme);
+    BuildWordGame(scene, theme);
   } else {
     // TODO(trivia): BuildDailyQuiz(scene, theme), with its shell, BuildEndPanel and BuildQuizMissions.
     BuildEndPanel(ui::Shell(scene, theme).popups, theme);

@@ -49,7 +49,7 @@ void BuildEndPanel(Object& popups, const Theme& theme) {
   result.ribbon_grey = ui::Art("ribbon", Tint::Grey);
   result.center_normal = ui::Art("mascot/cheer");
   result.center_fail = ui::Art("mascot/sad");
-  result.centerSqur = ui::Picture(card, result.center_normal).At(0, 60).Scale(0.9f);
+  result.centerSqur = ui::Picture(card, result.center_normal).At(0, 62).Scale(1.35f);
   BuildStars(card, result);
 
   const ui::Node prize = ui::Picture(card, "ui/inset").Size(400, 140).At(0, -230);
