@@ -2,6 +2,7 @@
 
 #include "analytics/experiments/PlaybtnTest.h"
 #include "core/state/GameData.h"
+#include "scenes/daily/DailyEntries.h"
 #include "scenes/home/Home.h"
 #include "scenes/home/HomeTestPanel.h"
 #include "scenes/home/Title.h"
@@ -54,6 +55,7 @@ void BuildHomeScene(Object& scene, const Theme& theme) {
   const ui::ShellParts shell = ui::Shell(scene, theme);
   const Home home{theme, shell, scene.Add<StartGame>(), BuildTitle(shell, theme)};
   BuildPlayButton(home);
+  BuildDailyEntries(home);
   BuildTopBar(home);
   BuildCoinBox(home);
   BuildSettingPanel(shell.popups, theme);
