@@ -4,12 +4,16 @@
 #include "analytics/experiments/ExperimentHooks.h"
 #include "analytics/reporters/FlurryMsg.h"
 #include "core/state/GameData.h"
+#include "engagement/signin/DailyPanel.h"
+#include "engagement/signin/NewDailypanel.h"
 #include "modes/daily/DailyReports.h"
 #include "riddle/list/LevelUpdating.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/OpenAdManager.h"
 #include "shell/LoadAB.h"
 #include "shell/UITheme.h"
+#include "shell/home/StartGame.h"
+#include "shell/legacy/PanelMask.h"
 #include "shell/settings/ToggleGroupManager.h"
 
 namespace vx {
@@ -21,6 +25,9 @@ void ConnectHooks() {
   LoadAB::isOpenAdReady.Connect([] { return OpenAdManager::single->finished; });
   LoadAB::showOpenAd.Connect([] { OpenAdManager::single->ShowAd(); });
   GameData::setFirstTheme.Connect(UITheme::SetUItheme);
+  StartGame::checkSignInDay.Connect([] { return DailyPanel::single->CheckDay(); });
+  StartGame::openSignIn.Connect([] { NewDailypanel::single->Open(); });
+  PanelMask::isDailyPanel.Connect([](const Object& popup) { return popup.Get<DailyPanel>() != nullptr; });
   ToggleGroupManager::readNewLevels.Connect([] { LevelUpdating::new_levels = LevelUpdating::ReadUpdating(); });
 }
 

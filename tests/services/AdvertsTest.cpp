@@ -32,14 +32,6 @@ void SkipStartEvents(Play& game) {
   game.TakeEvents();
 }
 
-/// Watches a rewarded advert that was asked for, closes it and lets its notices arrive.
-void Watch(Play& game, double seconds = 3.1) {
-  game.WaitUntil("the advert", [&] { return game.Shows(kFullScreen); });
-  game.Wait(seconds);
-  game.Tap("CloseAdvert");
-  game.Wait(0.1);
-}
-
 /// Stands for any panel with a reward button.
 struct RewardPanel : Referable {
   explicit RewardPanel(RewardId id) : id(id) {
@@ -192,7 +184,7 @@ TEST(RewardedAdvert, PaysItsPanelOnceAndOnlyWhenWatchedToTheEnd) {
     RewardPanel other(RewardId::DoubleSignIn), panel(RewardId::QuizTryAgain);
     SkipStartEvents(game);
     panel.OnClick();
-    Watch(game, seconds);
+    game.WatchAdvert(seconds);
     EXPECT_EQ(panel.heard, heard);
     EXPECT_EQ(other.heard, "");
     EXPECT_EQ(steps, missionSteps);
@@ -207,7 +199,7 @@ TEST(RewardedAdvert, PaysNothingForAPanelThatIsGoneAndCoinsForAnUnknownNumber) {
   int missionSteps = 0;
   AdManager::onAdWatched.Connect([&] { ++missionSteps; });
   RewardPanel(RewardId::LevelComplete).OnClick();
-  Watch(game);
+  game.WatchAdvert();
   EXPECT_EQ(game.Coins(), coins);
   EXPECT_EQ(missionSteps, 1);
   EXPECT_EQ(game.log().Count("Reward 1 is not paid"), 1);
@@ -215,7 +207,7 @@ TEST(RewardedAdvert, PaysNothingForAPanelThatIsGoneAndCoinsForAnUnknownNumber) {
 
   game.Wait(1);
   Adverts(game).UserChoseToWatchAd(RewardId{17});
-  Watch(game);
+  game.WatchAdvert();
   EXPECT_EQ(game.Coins(), coins + 15);
 }
 
@@ -245,12 +237,12 @@ TEST(AdvertWait, RetriesWhenAnAdvertComesAndElseSaysThatNoneIsReady) {
   EXPECT_FALSE(game.Shows(kFullScreen)) << "a late advert runs no old retry";
 
   panel.OnClick();
-  Watch(game);
+  game.WatchAdvert();
   game.Wait(8);
   panel.OnClick();
   game.Wait(2);
   panel.OnClick();  // extends the wait beyond the next advert's arrival
-  Watch(game);
+  game.WatchAdvert();
   EXPECT_EQ(panel.heard, "paid closed paid closed ");
   EXPECT_TRUE(game.CanTap("LoadGame"));
 }
@@ -260,7 +252,7 @@ TEST(AdvertButton, ShowsWhileAnAdvertIsReadyAndPaysFifteenCoins) {
   const int coins = game.Coins();
   SkipStartEvents(game);
   game.Tap("OnClick");
-  Watch(game);
+  game.WatchAdvert();
   EXPECT_EQ(game.Coins(), coins + 15);
   EXPECT_THAT(game.TakeEvents(), IsSupersetOf({"rewardAd src=Icon", "AdsSource VideoAds=Playing"}));
   game.Wait(0.5);
@@ -284,7 +276,7 @@ TEST(AdvertButton, RunsThroughFramesOfUnequalLengths) {
   game.Wait(0.3);
   EXPECT_EQ(button.tvimg->sprite.Name(), "icon/video");
   button.OnClick();
-  Watch(game, 0);
+  game.WatchAdvert(0);
   game.Wait(0.1);
   EXPECT_EQ(button.tvimg->sprite.Name(), "icon/lock");
 }

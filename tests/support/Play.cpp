@@ -48,7 +48,12 @@ Play::Play(Arrive arrive) {
 }
 
 Play Play::AtHome() {
-  return Play([](Play& game) { game.WaitForIntro(); }).WithCoins(0).With("FirstTime", 1).With("HasShowTheme", 1);
+  // The last sign-in lies ahead, so that none falls due on whichever day a test plays.
+  return Play([](Play& game) { game.WaitForIntro(); })
+      .WithCoins(0)
+      .With("FirstTime", 1)
+      .With("HasShowTheme", 1)
+      .With("Date", "2999/01/01 00:00:00");
 }
 
 Play Play::AtLevel(int level) {
@@ -169,6 +174,13 @@ void Play::TapWhere(const std::string& what, const std::function<bool(const Scre
     return last && before && Length(last->min - before->min) < 2;
   });
   harness().Tap(last->Centre());
+}
+
+void Play::WatchAdvert(double seconds) {
+  WaitUntil("the advert", [&] { return Shows("This is a placeholder"); });
+  Wait(seconds);
+  Tap("CloseAdvert");
+  Wait(0.1);
 }
 
 std::string Play::Popup() {

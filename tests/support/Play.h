@@ -62,6 +62,8 @@ class Play {
   }
   void TapWhere(const std::string& what, const std::function<bool(const ScreenItem&)>& matches);
   void Back() { harness().Send(KeyEvent{Key::Back}); }
+  /// Waits for a rewarded advert, watches it for so long, which by default is to its end, and closes it.
+  void WatchAdvert(double seconds = 3.1);
 
   std::string Scene() { return harness().game.stage.sceneName(); }
   /// The topmost open popup, or "".

@@ -14,6 +14,8 @@ struct PlayerKeyManager {
   static constexpr const char* collectionCount = "CollectionCount";
   static constexpr const char* tutorialstep = "Tutorial Step";  ///< -1 once the first-level guide is over
   static constexpr const char* BONUS_COUNT = "Bonus Count";
+  static constexpr const char* revealItems = "SearchNunbers";
+  static constexpr const char* removeItems = "DeleteNumbers";
   static constexpr const char* missionday = "Mission Day";
   static constexpr const char* startVersion = "StartVersion";
   static constexpr const char* installLanguage = "InstallLanguage";

@@ -16,8 +16,8 @@ struct Terms {
 };
 
 const Terms& TermsOf(Booster booster) {
-  static const Terms kTerms[]{{"SearchNunbers", HintShower::price1},
-                              {"DeleteNumbers", HintShower::price2},
+  static const Terms kTerms[]{{PlayerKeyManager::revealItems, HintShower::price1},
+                              {PlayerKeyManager::removeItems, HintShower::price2},
                               {nullptr, HintShower::price3},
                               {"SkipNumbers", HintShower::price3}};
   return kTerms[static_cast<int>(booster)];

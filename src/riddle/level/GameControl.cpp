@@ -10,6 +10,8 @@
 #include "core/saves/SaveClass.h"
 #include "core/state/GameCommon.h"
 #include "core/state/MPlayerPrefs.h"
+#include "engagement/signin/DailyPanel.h"
+#include "engagement/signin/NewDailypanel.h"
 #include "platform/Platform.h"
 #include "riddle/board/ValueParent.h"
 #include "riddle/guide/Special.h"
@@ -260,9 +262,9 @@ void GameControl::MoveOn() {
 }
 
 void GameControl::OfferSignIn() {
-  if (!LevelHooks::isSignInDue() || (!IsTutorialOver() && GameData::level() < FirstSignInLevel())) return;
+  if (!DailyPanel::single->CheckDay() || (!IsTutorialOver() && GameData::level() < FirstSignInLevel())) return;
   CloseSuccessPanel(0);
-  LevelHooks::openSignIn();
+  NewDailypanel::single->Open();
 }
 
 void GameControl::DealNextLevel() {

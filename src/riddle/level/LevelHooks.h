@@ -13,10 +13,6 @@ struct LevelHooks {
   /// While the day has no missions yet, draws them and shows their button.
   static inline Hook<void()> startMissions;
 
-  /// Runs the sign-in's day test, which the sign-in panel remembers.
-  static inline Hook<bool()> isSignInDue;
-  static inline Hook<void()> openSignIn;
-
   static inline Hook<void()> openRatePrompt;
   static inline Hook<void()> addRankedLevel;
   static inline Hook<void()> addPictureTicket;

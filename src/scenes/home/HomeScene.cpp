@@ -3,6 +3,7 @@
 #include "analytics/experiments/PlaybtnTest.h"
 #include "core/state/GameData.h"
 #include "scenes/daily/DailyEntries.h"
+#include "scenes/engagement/SignInPanels.h"
 #include "scenes/home/Home.h"
 #include "scenes/home/HomeTestPanel.h"
 #include "scenes/home/Title.h"
@@ -58,6 +59,7 @@ void BuildHomeScene(Object& scene, const Theme& theme) {
   BuildDailyEntries(home);
   BuildTopBar(home);
   BuildCoinBox(home);
+  BuildSignIn(shell, theme);
   BuildSettingPanel(shell.popups, theme);
   BuildThemePicker(shell.popups, theme);
   BuildThemeOffer(shell.popups, theme);

@@ -2,6 +2,8 @@
 
 #include "core/state/MPlayerPrefs.h"
 #include "scenes/debug/TestPanel.h"
+#include "scenes/engagement/SignInPanels.h"
+#include "scenes/engagement/Wheels.h"
 #include "scenes/overlays/Toasts.h"
 #include "shell/legacy/UIAnim.h"
 #include "shell/toast/UnlockToast.h"
@@ -25,6 +27,12 @@ void AddScreens(TestPanel& panel, const LegacyNotices& notices) {
   panel.Action("UnlockToast", "Unlock toast", ShowUnlockToast);
 }
 
+void AddLuckyWheel(TestPanel& panel, const Home& home) {
+  const ui::Node button =
+      BuildLuckyWheel(home.shell, home.theme).AtTop(ui::Screen().max.x - 270, ui::kTopBarDown + 150);
+  panel.Action("LuckyWheel", "Wheel (level 10+)", [button] { button->SetActive(true); });
+}
+
 }  // namespace
 
 void BuildHomeTestPanel(const Home& home, const LegacyNotices& notices) {
@@ -32,6 +40,8 @@ void BuildHomeTestPanel(const Home& home, const LegacyNotices& notices) {
   TestPanel panel(home.shell.overlay, home.theme);
   home.GrowIn(panel.Opener(home.shell.content));
   AddScreens(panel, notices);
+  AddLuckyWheel(panel, home);
+  AddSignInScreens(panel, home.shell, home.theme);
   panel.OverlaySwitches();
   panel.Experiments();
 }

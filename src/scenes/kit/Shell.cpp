@@ -56,10 +56,11 @@ ShellParts Shell(Object& scene, const Theme& theme) {
   BuildShop(popups, theme, coins);
   BuildAdFreeOffer(popups, theme);
 
+  const Node cover = Group(scene, "Cover");
   coins.highSorting = Group(scene, "HighSorting");
   const Node overlay = Group(scene, "Overlay");
   AdvertWait(overlay);
-  return {background, content, coins.object(), popups, overlay, coins, panels};
+  return {background, content, coins.object(), popups, cover, overlay, coins, panels};
 }
 
 Node CornerButton(Object& parent, const Theme& theme, std::string name, const std::string& icon) {

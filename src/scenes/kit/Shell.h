@@ -22,6 +22,7 @@ struct ShellParts {
   Node content;
   Node counter;  ///< between the content and the popups, except while coins fly
   Node popups;   ///< carries the PanelManager; its first child is the dimming mask
+  Node cover;    ///< for panels that the PanelManager does not know; coins fly over it
   Node overlay;  ///< for toasts and the like
   CoinPanel& coins;
   PanelManager& panels;

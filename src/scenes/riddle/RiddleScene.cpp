@@ -4,6 +4,7 @@
 #include "riddle/guide/Special.h"
 #include "riddle/level/GameControl.h"
 #include "riddle/result/Bravo.h"
+#include "scenes/engagement/SignInPanels.h"
 #include "scenes/letters/Boosters.h"
 #include "scenes/letters/LetterBoard.h"
 #include "scenes/letters/LevelPopups.h"
@@ -32,6 +33,7 @@ void BuildTestPanel(const LetterScreen& screen, GameControl& game) {
   panel.Section("Screens");
   panel.Action("SpecialAnim", "Special intro", [&game] { game.SpecialAnim(); });
   AddResultOptions(panel);
+  AddSignInScreens(panel, screen.shell, screen.theme);
   panel.OverlaySwitches();
 }
 
@@ -61,6 +63,7 @@ void BuildRiddleScene(Object& scene, const Theme& theme) {
 
   BuildPausePanel(screen, PauseExtra::LevelList);
   BuildCheckPanel(screen);
+  BuildSignIn(screen.shell, theme);
   BuildUnlockToast(screen.shell.overlay);
   if (GameData::TestMode) BuildTestPanel(screen, game);
 }

@@ -24,6 +24,7 @@ std::vector<std::string> ValuesOf(const Play& game, const std::string& start) {
 
 TEST(FirstHour, AFreshInstallIsPlayedByTapsFromTheTutorialThroughLevel31) {
   constexpr int kLastLevel = 31;
+  constexpr int kFirstSignIn = 3;
   constexpr int kSkipped = 13;
   constexpr int kFailed = 20;
   // With this seed the install draws no experiment that reorders the levels.
@@ -54,6 +55,7 @@ TEST(FirstHour, AFreshInstallIsPlayedByTapsFromTheTutorialThroughLevel31) {
   for (int level = 1; level <= kLastLevel; ++level) {
     SCOPED_TRACE(level);
     sequence::WaitForLevel(game, level);
+    if (level == kFirstSignIn) game.Tap("DailyCard"), game.Tap("OnClickClaim"), game.Wait(3);
     const int coins = game.Coins();
     const auto marked =
         std::ranges::count_if(ValueParent::single->valueList, [](const auto& slot) { return slot->bonusKey; });
