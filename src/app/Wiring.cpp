@@ -7,6 +7,8 @@
 #include "engagement/signin/DailyPanel.h"
 #include "engagement/signin/NewDailypanel.h"
 #include "modes/daily/DailyReports.h"
+#include "modes/picture/PictureBtn.h"
+#include "riddle/level/LevelHooks.h"
 #include "riddle/list/LevelUpdating.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/OpenAdManager.h"
@@ -22,6 +24,7 @@ void ConnectHooks() {
   ConnectAnalytics();
   ExperimentHooks::dailyChallengePass.Connect(DailyReports::Report_OnLevelPass);
   FlurryMsg::InterAdFirstShow.Connect([] { return AdManager::_instance && AdManager::_instance->InterAdFirstShow; });
+  LevelHooks::addPictureTicket.Connect(PictureBtn::AddTicket);
   LoadAB::isOpenAdReady.Connect([] { return OpenAdManager::single->finished; });
   LoadAB::showOpenAd.Connect([] { OpenAdManager::single->ShowAd(); });
   GameData::setFirstTheme.Connect(UITheme::SetUItheme);

@@ -3,8 +3,10 @@
 #include "engine/scene/Stage.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/daily/DailyScene.h"
+#include "scenes/emoji/EmojiScene.h"
 #include "scenes/home/HomeScene.h"
 #include "scenes/list/LevelListScene.h"
+#include "scenes/picture/PictureScene.h"
 #include "scenes/riddle/RiddleScene.h"
 #include "shell/UITheme.h"
 #include "shell/transition/SceneNames.h"
@@ -25,6 +27,9 @@ void DefineScenes(Stage& stage) {
   DefineForBothThemes(stage, kHomeScene, BuildHomeScene);
   DefineForBothThemes(stage, kDailyScene, BuildDailyScene);
   DefineForBothThemes(stage, kLevelListScene, BuildLevelListScene);
+  DefineForBothThemes(stage, kPictureScene, BuildPictureScene);
+  DefineForBothThemes(stage, kPhraseScene, BuildPhraseScene);
+  DefineForBothThemes(stage, kEmojiScene, BuildEmojiScene);
   DefineForBothThemes(stage, kRiddleScene, BuildRiddleScene);
 }
 

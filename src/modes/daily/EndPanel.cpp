@@ -36,7 +36,7 @@ Routine EndPanel::Present(int starsWon) {
 }
 
 void EndPanel::OnShown() {
-  const bool hasAdvert = AdManager::_instance && AdManager::_instance->rewardedAdIsLoaded();
+  const bool hasAdvert = AdManager::HasRewardedAd();
   adGroup->SetActive(hasAdvert);
   collect->SetActive(!hasAdvert);
 }

@@ -10,17 +10,21 @@
 namespace vx {
 namespace {
 
+constexpr int kSideWordPrice = 25;
+
 struct Terms {
   const char* itemKey;
-  const RunLocal<int>& price;
+  int price;
 };
 
-const Terms& TermsOf(Booster booster) {
-  static const Terms kTerms[]{{PlayerKeyManager::revealItems, HintShower::price1},
-                              {PlayerKeyManager::removeItems, HintShower::price2},
-                              {nullptr, HintShower::price3},
-                              {"SkipNumbers", HintShower::price3}};
-  return kTerms[static_cast<int>(booster)];
+Terms TermsOf(Booster booster) {
+  const Terms terms[]{{PlayerKeyManager::revealItems, HintShower::price1},
+                      {PlayerKeyManager::removeItems, HintShower::price2},
+                      {nullptr, HintShower::price3},
+                      {"SkipNumbers", HintShower::price3},
+                      {"LeftNumbers", kSideWordPrice},
+                      {"RightNumbers", kSideWordPrice}};
+  return terms[static_cast<int>(booster)];
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 
 namespace vx {
 
-enum class Booster { Reveal, Remove, Tip, Skip };
+/// The last two buy the side words of an emoji level.
+enum class Booster { Reveal, Remove, Tip, Skip, LeftWord, RightWord };
 
 inline constexpr int kLastGuidedLevel = 2;
 

@@ -15,8 +15,14 @@ bool AlwaysCharges() {
 
 }  // namespace
 
+int ItemButton::UsableItems() const {
+  return booster != Booster::Skip || LetterMode::Live()->rules.skipTakesItem ? OwnedItems(booster) : 0;
+}
+
+void ItemButton::ShowSpent(bool spent) { button->color = spent ? kSpent : kWhite; }
+
 void ItemButton::ShowBadges(bool priced) {
-  shownItems_ = OwnedItems(booster_);
+  shownItems_ = UsableItems();
   nums->text = std::to_string(shownItems_);
   corn->SetActive(shownItems_ > 0);
   coin->SetActive(shownItems_ <= 0 && (priced || AlwaysCharges()));
@@ -25,7 +31,7 @@ void ItemButton::ShowBadges(bool priced) {
 void ItemButton::OnShown() { ShowBadges(IsTutorialOver()); }
 
 void ItemButton::OnFrame(float) {
-  if (OwnedItems(booster_) != shownItems_) ItemButton::reset();
+  if (UsableItems() != shownItems_) ItemButton::reset();
 }
 
 void ItemButton::reset() { ShowBadges(!AreBoostersFree()); }
@@ -38,15 +44,13 @@ void searchbtn::Click() {
 void deletebtn::Click() {
   LiveMode::current->onTrashBinClick(itemNums());
   ShowBadges(IsTutorialOver());
-  ShowUse();
+  ShowSpent(LiveMode::current->HadCleared());
 }
 
 void deletebtn::reset() {
   ItemButton::reset();
-  ShowUse();
+  ShowSpent(LiveMode::current->HadCleared());
 }
-
-void deletebtn::ShowUse() { button->color = LiveMode::current->HadCleared() ? kSpent : kWhite; }
 
 void SkipItem::Click() {
   LiveMode::current->onClickPass(itemNums());

@@ -15,16 +15,20 @@ class ItemButton : public helpbtn {
   void reset() override;
 
  protected:
-  explicit ItemButton(Booster booster) : booster_(booster) {}
+  explicit ItemButton(Booster booster) : booster(booster) {}
 
   void ShowBadges(bool priced);
+  void ShowSpent(bool spent);
+
+  const Booster booster;
 
  private:
   void OnShown() override;
   /// Items also come and go while the button is up: from the guide, the shop, a chest or a confirmed skip.
   void OnFrame(float dt) override;
+  /// The owned items that the mode on screen accepts.
+  int UsableItems() const;
 
-  Booster booster_;
   int shownItems_ = 0;
 };
 
@@ -45,9 +49,6 @@ class deletebtn : public ItemButton {
   static int itemNums() { return OwnedItems(Booster::Remove); }
   void Click() override;
   void reset() override;
-
- private:
-  void ShowUse();
 };
 
 /// Asks to skip the level.

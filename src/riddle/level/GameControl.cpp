@@ -191,6 +191,7 @@ void GameControl::OnBoosterUsed(Booster booster) {
       FlurryMsg::OnSkipUsed();
       FlurryMsg::OnBoostSkip(level);
       break;
+    default: break;
   }
 }
 

@@ -13,9 +13,7 @@
 namespace vx {
 namespace {
 
-constexpr int kLevelsPerTicket = 15;
 constexpr int kDailyOpensAfter = 5;
-constexpr int kPhraseOpensAfter = 45;
 
 void Report(int level, std::string_view form) {
   FlurryMsg::OnLevelPass(GameData::lang(), level);

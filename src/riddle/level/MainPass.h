@@ -7,6 +7,9 @@ namespace vx {
 
 class MainPass {
  public:
+  static constexpr int kLevelsPerTicket = 15;
+  static constexpr int kPhraseOpensAfter = 45;
+
   /// Only the newest level earns a bonus.
   static bool IsNewest(int level);
   /// Reports the pass and makes the next level current, unlocking it if it is new. `form` is the level record's.

@@ -69,7 +69,7 @@ bool OffersAdvertAfter(int level) {
   const int firstOffer = ADEffectTest.Is(ADEffectTest.E) ? 4 : 3;
   const int step = MPlayerPrefs::GetInt(PlayerKeyManager::tutorialstep);
   if (step >= 0 && step <= 3 && level < firstOffer) return false;
-  return AdManager::_instance && AdManager::_instance->rewardedAdIsLoaded();
+  return AdManager::HasRewardedAd();
 }
 
 void SetEscape(bool allowed) {

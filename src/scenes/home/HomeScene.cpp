@@ -6,9 +6,11 @@
 #include "scenes/engagement/SignInPanels.h"
 #include "scenes/home/Home.h"
 #include "scenes/home/HomeTestPanel.h"
+#include "scenes/home/ModeButtons.h"
 #include "scenes/home/Title.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Rewards.h"
+#include "scenes/picture/PicturePopups.h"
 #include "scenes/settings/SettingsPopups.h"
 #include "scenes/settings/ThemePopups.h"
 #include "shell/coins/BoxAnim.h"
@@ -57,12 +59,14 @@ void BuildHomeScene(Object& scene, const Theme& theme) {
   const Home home{theme, shell, scene.Add<StartGame>(), BuildTitle(shell, theme)};
   BuildPlayButton(home);
   BuildDailyEntries(home);
+  BuildModeButtons(home);
   BuildTopBar(home);
   BuildCoinBox(home);
   BuildSignIn(shell, theme);
   BuildSettingPanel(shell.popups, theme);
   BuildThemePicker(shell.popups, theme);
   BuildThemeOffer(shell.popups, theme);
+  BuildTicketPanel(shell.popups, theme);
   BuildQuitPanel(shell.popups, theme);
   const LegacyNotices notices = BuildLegacyNotices(shell.overlay, theme);
   if (GameData::TestMode) BuildHomeTestPanel(home, notices);

@@ -1,6 +1,7 @@
 #include "scenes/home/HomeTestPanel.h"
 
 #include "core/state/MPlayerPrefs.h"
+#include "modes/picture/TicketPanel.h"
 #include "scenes/debug/TestPanel.h"
 #include "scenes/engagement/SignInPanels.h"
 #include "scenes/engagement/Wheels.h"
@@ -24,6 +25,7 @@ void AddScreens(TestPanel& panel, const LegacyNotices& notices) {
   panel.Action("NoConnect", "No connection",
                [notices] { UIAnim::_instance->StartRoutine(UIAnim::PanelIn(notices.noConnect, notices.mask)); });
   panel.Action("QuizFinish", "Quiz finished", [notices] { notices.quizFinish->SetActive(true); });
+  panel.Action("TicketPanel", "Picture ticket", [] { TicketPanel::single->OpenPanel(); });
   panel.Action("UnlockToast", "Unlock toast", ShowUnlockToast);
 }
 

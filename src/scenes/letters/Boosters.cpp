@@ -14,27 +14,21 @@ namespace {
 constexpr Vec2 kSize{176, 160};
 constexpr float kPitch = 212;
 
-/// The button stands in a holder, so that the row does not stir when it gives way to a press.
-template <class Kind>
-Kind& BuildBooster(Object& row, std::string name, const std::string& icon, Tint tint, Ref<Label>& price) {
-  const ui::Node slab = ui::Picture(ui::Group(row, "Booster"), ui::Art("slab", tint)).Named(std::move(name));
-  auto& button = slab.Size(kSize.x, kSize.y).With<Button>().Add<Kind>();
-  button.button = slab;
+/// Returns the label of its price.
+ui::Node DressBooster(helpbtn& button, const std::string& icon, Tint tint) {
+  const ui::Node slab = button.object();
   button.normal = ui::Art("slab", tint);
   button.gray = ui::Art("slab", Tint::Grey);
+  button.button = slab.Add<Image>(button.normal);
   ui::Icon(slab, icon, 102).At(0, ui::FaceOf(slab));
   const ui::Node tag = ui::PriceTag(slab, "");
   button.coin = tag;
-  price = tag;
-  return button;
+  return tag;
 }
 
-template <class Kind>
-Kind& BuildItem(Object& row, std::string name, const std::string& icon, Tint tint, Ref<Label>& price) {
-  auto& button = BuildBooster<Kind>(row, std::move(name), icon, tint, price);
-  const ui::Node badge = ui::Picture(button.object(), ui::Art("round", Tint::Green)).Size(76, 80).At(70, 62);
-  button.corn = badge;
-  button.nums = ui::Heading(badge, "", 40, {62, 56}, LipOf(Tint::Green)).At(0, 5);
+tipbtn& BuildTipButton(Object& row, Ref<Label>& price) {
+  auto& button = BoosterPlace(row, "tipbtn").Add<tipbtn>();
+  price = DressBooster(button, "bulb", Tint::Violet);
   return button;
 }
 
@@ -47,6 +41,19 @@ void BuildClearButton(const LetterScreen& screen, Object& parent) {
 
 }  // namespace
 
+ui::Node BoosterPlace(Object& row, std::string name) {
+  // The button stands in a holder, so that the row does not stir when it gives way to a press.
+  return ui::Group(ui::Group(row, "Booster"), std::move(name)).Size(kSize.x, kSize.y).With<Button>();
+}
+
+ui::Node DressItem(ItemButton& button, const std::string& icon, Tint tint) {
+  const ui::Node price = DressBooster(button, icon, tint);
+  const ui::Node badge = ui::Picture(button.object(), ui::Art("round", Tint::Green)).Size(76, 80).At(70, 62);
+  button.corn = badge;
+  button.nums = ui::Heading(badge, "", 40, {62, 56}, LipOf(Tint::Green)).At(0, 5);
+  return price;
+}
+
 BoosterParts BuildBoosters(const LetterScreen& screen, Object& parent) {
   const ui::Node root = ui::Group(parent, "Buttons");
   const ui::Node row = ui::Group(root, "BoosterRow").At(0, screen.layout.boostersY).With<BoosterRow>(kPitch);
@@ -56,7 +63,7 @@ BoosterParts BuildBoosters(const LetterScreen& screen, Object& parent) {
                            BuildItem<searchbtn>(row, "searchbtn", "search", Tint::Blue, prices.t1),
                            BuildItem<deletebtn>(row, "deletebtn", "trash", Tint::Red, prices.t2),
                            BuildItem<SkipItem>(row, "SkipItem", "skip", Tint::Orange, prices.t4),
-                           BuildBooster<tipbtn>(row, "tipbtn", "bulb", Tint::Violet, prices.t3)};
+                           BuildTipButton(row, prices.t3)};
   screen.mode.BtnsTrans = root;
   screen.mode.tipBtn = ui::Node(*parts.tip.object().parent()).Hidden();
   screen.mode.adbtn = ui::AdvertButton(row);

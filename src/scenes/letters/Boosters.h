@@ -5,6 +5,7 @@
 
 namespace vx {
 
+class ItemButton;
 class helpbtn;
 
 struct BoosterParts {
@@ -18,5 +19,18 @@ struct BoosterParts {
 
 /// Also gives the mode its advert button and the scene its prices.
 BoosterParts BuildBoosters(const LetterScreen& screen, Object& parent);
+
+/// A bare button at the end of the row.
+ui::Node BoosterPlace(Object& row, std::string name);
+/// Gives a bare button its pictures and badges, and returns its price tag.
+ui::Node DressItem(ItemButton& button, const std::string& icon, Tint tint);
+
+/// A booster that can be owned, at the end of the row.
+template <class Kind>
+Kind& BuildItem(Object& row, std::string name, const std::string& icon, Tint tint, Ref<Label>& price) {
+  auto& button = BoosterPlace(row, std::move(name)).Add<Kind>();
+  price = DressItem(button, icon, tint);
+  return button;
+}
 
 }  // namespace vx

@@ -16,6 +16,8 @@ class AdManager : public Component {
   /// Whether the player bought the removal of adverts. Rewarded adverts stay.
   static bool AdvertsRemoved();
 
+  /// False too where there is no advert manager.
+  static bool HasRewardedAd() { return _instance && _instance->rewardedAdIsLoaded(); }
   // Both wait for the kit's answer, so they are not for every frame.
   bool rewardedAdIsLoaded();
   bool interAdIsLoaded();

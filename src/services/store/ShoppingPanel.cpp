@@ -44,7 +44,7 @@ void ShoppingPanel::OnShown() {
   if (LiveMode::current) LiveMode::current->SetPause(true);
   Publish();
   coin1->text = std::to_string(GameCommon::totalCoin());
-  SetAdvertReady(AdManager::_instance && AdManager::_instance->rewardedAdIsLoaded());
+  SetAdvertReady(AdManager::HasRewardedAd());
 }
 
 void ShoppingPanel::OnHidden() {

@@ -1,0 +1,35 @@
+// Offers a way into the picture mode for coins or for a video, and counts the levels to the next ticket.
+#pragma once
+
+#include "engine/ui/Button.h"
+#include "shell/popups/Popup.h"
+#include "shell/widgets/ButtonColor.h"
+
+namespace vx {
+
+class TicketPanel : public Popup<TicketPanel, PopupId::Ticket> {
+ public:
+  static constexpr int kPrice = 30;
+
+  // The variants with and without the video, each with its own copy of the explanation.
+  Ref<Object> panel_AD;
+  Ref<Object> panel_NoAD;
+  Ref<Label> expText;
+  Ref<Label> expText2;
+  Ref<Button> adbtn;  ///< with a ButtonColor
+
+  void OpenPanel();
+  void ClosePanel();
+  void OnClickCoin();
+  void OnClickAD();
+  /// The video has paid out.
+  void AddTicket();
+  /// To the main sequence, where tickets are earned.
+  void Go();
+
+ private:
+  void OnCreated() override;
+  void OnShown() override;
+};
+
+}  // namespace vx

@@ -1,0 +1,52 @@
+#include "scenes/picture/RebusScreen.h"
+
+#include "modes/PictrueClick.h"
+#include "riddle/level/Title.h"
+#include "riddle/result/Bravo.h"
+#include "scenes/letters/LevelPopups.h"
+#include "scenes/letters/LevelTestPanel.h"
+#include "scenes/result/Celebration.h"
+#include "scenes/result/ResultPopup.h"
+#include "shell/widgets/BackKey.h"
+
+namespace vx {
+namespace {
+
+constexpr Color kPaper = Color::Hex(0xfff8e6);
+
+void BuildEnlargedView(const LetterScreen& screen, Object& picture) {
+  const ui::Node veil = ui::Veil(screen.shell.overlay, "Shower", kBlack.WithAlpha(0.75f)).Hidden();
+  auto& click = picture.Add<PictrueClick>();
+  click.shower = veil;
+  click.showerImg = ui::Picture(BuildSheet(veil, {1050, 740}).At(0, 120), Sprite()).Size(1010, 0);
+
+  const auto close = [veil] { veil->SetActive(false); };
+  veil.OnTap(click, close).Add<BackKey>().onPressed.Join(click, close);
+}
+
+}  // namespace
+
+ui::Node BuildSheet(Object& parent, Vec2 size) {
+  return ui::Picture(parent, "ui/box").Named("Sheet").Size(size.x, size.y).Colored(kPaper);
+}
+
+void BuildRebusControls(const LetterScreen& screen, Object& picture) {
+  KeepClearOfBanner(screen);
+  BuildPauseButton(screen);
+  BuildLevelTitle(screen);
+  for (const auto& digit : screen.shell.content.As<Title>().lvImg) digit->color = kInk.WithAlpha(0.25f);
+  BuildSalute(screen);
+  screen.mode.bravo = BuildBravo(screen.shell.content);
+  BuildResultPopup(screen.shell, screen.theme);
+  BuildPausePanel(screen, PauseExtra::Restart);
+  BuildEnlargedView(screen, picture);
+}
+
+TestPanel BuildRebusTestPanel(const LetterScreen& screen, RebusMode& mode) {
+  TestPanel panel = BuildLevelTestPanel(screen, std::bind_front(&RebusMode::StoreLevel, &mode),
+                                        std::bind_front(&RebusMode::LevelCount, &mode));
+  panel.OverlaySwitches();
+  return panel;
+}
+
+}  // namespace vx

@@ -1,0 +1,253 @@
+#include <nlohmann/json.hpp>
+
+#include "modes/emoji/EmojiControl.h"
+#include "modes/picture/PhraseGuide.h"
+#include "platform/Files.h"
+#include "platform/Strings.h"
+#include "play/modes/Modes.h"
+#include "riddle/level/LevelHooks.h"
+
+namespace vx::modes {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr int kBigDeal = 3;
+constexpr int kHotDog = 2;
+
+class EachMode : public testing::TestWithParam<Mode> {
+ protected:
+  const Mode& mode = GetParam();
+};
+INSTANTIATE_TEST_SUITE_P(Modes, EachMode, testing::Values(kPicture, kPhrase, kEmoji),
+                         testing::PrintToStringParamName());
+
+TEST_P(EachMode, IsPlayedWithHintsAWrongAnswerAndARestartOfTheGame) {
+  Play game = Before(mode, 3).WithCoins(100);
+  Enter(game, mode);
+  EXPECT_EQ(game.Scene(), mode.scene);
+  game.Tap("searchbtn");
+  board::FillWrongly(game);
+  EXPECT_FALSE(Live().IsDecided());
+  game.Tap("deletebtn");
+  board::Type(game, ValueParent::single->answer_true.back());
+  const int coins = game.Coins();
+  EXPECT_EQ(coins, 100 - PriceOf(Booster::Reveal) - PriceOf(Booster::Remove));
+  const std::string slots = board::Slots();
+  const std::string keys = board::FreeKeys();
+
+  game.Restart();
+  Enter(game, mode);
+  EXPECT_EQ(board::Slots(), slots);
+  EXPECT_EQ(board::FreeKeys(), keys);
+  game.Tap("deletebtn");
+  EXPECT_EQ(game.Coins(), coins) << "the letters are removed once a level";
+
+  std::vector<std::string> missions;
+  LevelHooks::triggerMission.Connect([&](const std::string& type) { missions.push_back(type); });
+  game.Tap("searchbtn");
+  board::Solve(game);
+  EXPECT_FALSE(files::Exists(game.DataPath(mode.SaveFile(3))));
+  MoveOn(game);
+  WaitForBoard(game);
+  EXPECT_TRUE(game.Shows("Level 4"));
+  EXPECT_EQ(game.prefs().GetInt(mode.LevelKey()), 4);
+  EXPECT_EQ(game.prefs().GetInt("Bonus Count"), 1);
+
+  std::vector<std::string> expected{"Boost", "LevelPass", "Excellent"};
+  if (mode.scene != "Emoji") std::erase(expected, "LevelPass");
+  EXPECT_EQ(missions, expected);
+
+  std::vector<std::string> reports = game.TakeEvents();
+  std::erase_if(reports, [](const std::string& event) { return event.find("ModeLevel") == std::string::npos; });
+  const std::string event = mode.scene + "ModeLevel ";
+  expected = {event + "Passed_0=Start", event + "Wrong_0=3", event + "Passed_0=3"};
+  if (mode.scene == "Phrase") expected.clear();
+  EXPECT_EQ(reports, expected);
+}
+
+TEST_P(EachMode, DropsASavedBoardWithAnotherNumberOfKeys) {
+  Play game = Before(mode, 3);
+  Enter(game, mode);
+  const std::string keys = board::FreeKeys();
+  board::Type(game, ValueParent::single->answer_true[0]);
+  const std::string file = game.DataPath(mode.SaveFile(3));
+  game.Restart();
+  auto record = nlohmann::json::parse(*files::Read(file));
+  record["keys"] = record["keys"].get<std::string>() + "Q";
+  record["keys_active"].push_back(0);
+  files::Write(file, record.dump());
+
+  Enter(game, mode);
+  EXPECT_EQ(board::FreeKeys(), keys);
+  board::Solve(game);
+  EXPECT_TRUE(Live().IsDecided());
+}
+
+TEST_P(EachMode, RestartsFromThePausePanel) {
+  Play game = Before(mode, 3).WithCoins(100);
+  Enter(game, mode);
+  const std::string keys = board::FreeKeys();
+  game.Tap("searchbtn");
+  game.Wait(5);
+  game.Tap("Pause");
+  game.Tap("ResumeLevel");
+  WaitForBoard(game);
+  EXPECT_EQ(board::FreeKeys(), keys);
+  EXPECT_LT(Live().usedTime, 2);
+  game.Tap("Pause");
+  game.Tap("BackToHome");
+  game.WaitForScene("Start");
+}
+
+TEST_P(EachMode, ShowsItsAdvertsUnderItsOwnName) {
+  Play game = Before(mode, 3).WithAdverts();
+  Enter(game, mode);
+  WatchAdvert(game, "OnClick");
+  EXPECT_EQ(game.Coins(), 15);
+  board::Solve(game);
+  game.Tap("CloseAdvert");
+  const std::vector<std::string> events = game.TakeEvents();
+  EXPECT_THAT(events, Contains("AdsSource VideoAds=Playing_" + mode.scene));
+  EXPECT_THAT(events, Contains("AdsSource FullAds=" + mode.scene + (mode.scene == "Phrase" ? "" : "Mode")));
+}
+
+TEST_P(EachMode, KeepsToTheLookInBothThemesAndEveryShape) {
+  for (const int theme : {0, 1}) {
+    for (const ScreenSize screen : {ScreenSize{1080, 1920}, {1080, 2340}, {1440, 1920}}) {
+      Play game = Before(mode, 6).WithTheme(theme).WithScreen(screen).WithCoins(100).WithAdverts({"rewarded"});
+      EXPECT_THAT(game.LayoutFaults(), IsEmpty());
+      Enter(game, mode);
+      board::Type(game, ValueParent::single->answer_true[0]);
+      if (mode.scene == "Emoji") game.Tap("LeftPicItem");
+      game.Wait(0.5);
+      EXPECT_THAT(game.LayoutFaults(), IsEmpty()) << theme << " " << screen.width << "x" << screen.height;
+    }
+  }
+}
+
+class EachStock : public EachMode {};
+INSTANTIATE_TEST_SUITE_P(Modes, EachStock,
+                         testing::Values(kPicture, kPhrase, kEmoji, Mode{"Emoji", "EmojiEntance", "Emoji", "German"},
+                                         Mode{"Emoji", "EmojiEntance", "Emoji", "Spanish"},
+                                         Mode{"Emoji", "EmojiEntance", "Emoji", "Portuguese"}),
+                         testing::PrintToStringParamName());
+
+TEST_P(EachStock, IsSolvedByTapsAndEndsAtHome) {
+  Play game = Before(mode, 1);
+  Enter(game, mode);
+  const int count = Live().LevelCount();
+  for (int level = 1; level <= count; ++level) {
+    WaitForBoard(game);
+    ASSERT_EQ(Live().level, level);
+    while (PhraseGuide::single && PhraseGuide::single->guidemask->IsShown()) game.harness().Tap({20, 900});
+    EXPECT_TRUE(Live().PicsTrans->Find("Picture")->Get<Image>()->sprite) << level;
+    board::Solve(game);
+    ASSERT_TRUE(Live().IsDecided()) << level;
+    level < count ? Live().NextLevel() : MoveOn(game);
+  }
+  game.WaitForScene("Start");
+  game.WaitForIntro();
+  game.Tap(mode.button);
+  game.Wait(2);
+  EXPECT_EQ(game.Scene(), "Start");
+}
+
+TEST(PictureMode, ASkipCostsCoinsAndEarnsNothing) {
+  Play game = Before(kPicture, 3).WithCoins(60).With("SkipNumbers", 2);
+  Enter(game, kPicture);
+  EXPECT_TRUE(game.Find<SkipItem>().coin->IsShown()) << "owned skips are of no use here";
+  board::FillWrongly(game);
+  game.Tap("SkipItem");
+  game.Tap("CheckTrue");
+  MoveOn(game);
+  WaitForBoard(game);
+  EXPECT_EQ(Live().level, 4);
+  EXPECT_EQ(game.Coins(), 10);
+  EXPECT_EQ(game.prefs().GetInt("SkipNumbers"), 2);
+  EXPECT_EQ(game.prefs().GetInt("Bonus Count"), 0);
+}
+
+TEST(PictureMode, TheFirstLevelKeepsItsKeysAndItsPictureEnlarges) {
+  Play game = Before(kPicture, 1);
+  Enter(game, kPicture);
+  EXPECT_EQ(strings::Join(KeyParent::single->keyList), Live().key);
+  EXPECT_THAT(Live().key, Not(HasSubstr(Live().answer)));
+  game.Tap("Picture");
+  EXPECT_FALSE(game.CanTap("Pause"));
+  game.Tap("Shower");
+  EXPECT_TRUE(game.CanTap("Pause"));
+}
+
+TEST(PhraseMode, AWordTypedRightLocksItself) {
+  Play game = Before(kPhrase, kBigDeal);
+  Enter(game, kPhrase);
+  board::Type(game, "BIGD");
+  game.Restart();
+  Enter(game, kPhrase);
+  game.Tap("Reset");
+  EXPECT_EQ(board::Slots(), "BIG____");
+}
+
+TEST(PhraseMode, TheGuideExplainsTheFirstTwoLevels) {
+  Play game = Before(kPhrase, 1).WithTheme(1);
+  Enter(game, kPhrase);
+  const PhraseGuide& guide = *PhraseGuide::single;
+  EXPECT_TRUE(game.Shows("In this mode"));
+
+  // A finger that stays down and moves takes one step only.
+  game.harness().Drag({200, 1300}, {800, 1300});
+  EXPECT_THAT(guide.tips->tipsText->text, HasSubstr("<color=#f9e800>back</color>wards"));
+  EXPECT_TRUE(guide.picture->IsUnder(*guide.guidemask));
+  game.harness().Tap({540, 480});
+  EXPECT_EQ(game.prefs().GetInt("PhraseGuide_Level1"), 1);
+  EXPECT_TRUE(game.CanTap("Pause"));
+  EXPECT_EQ(board::Slots(), "________");
+
+  board::Type(game, "COMEBACK");
+  MoveOn(game);
+  WaitForBoard(game);
+  EXPECT_TRUE(game.Shows(R"(This is a "P" in the "G", and...)"));
+  game.Back();
+  board::Type(game, "PINGPONG");
+  MoveOn(game);
+  WaitForBoard(game);
+  EXPECT_FALSE(guide.object().IsShown());
+  EXPECT_TRUE(guide.picture->IsShown());
+}
+
+TEST(EmojiMode, ASideWordIsBoughtOnceAndKeptForItsLevel) {
+  Play game = Before(kEmoji, kHotDog).WithCoins(49);
+  Enter(game, kEmoji);
+  EXPECT_FALSE(game.CanTap("SkipItem"));
+  game.Tap("RightPicItem");
+  game.Restart();
+  Enter(game, kEmoji);
+  EXPECT_TRUE(game.Shows("DOG"));
+  game.Tap("RightPicItem");
+  EXPECT_EQ(game.Popup(), "");
+  game.Tap("LeftPicItem");
+  EXPECT_EQ(game.Popup(), "ShoppingPanel");
+  EXPECT_EQ(game.Coins(), 24);
+  EXPECT_FALSE(game.Shows("HOT"));
+
+  game.Wait(0.5);
+  game.Back();
+  board::Solve(game);
+  MoveOn(game);
+  WaitForBoard(game);
+  EXPECT_FALSE(EmojiControl::single->emoji->right->object().IsShown());
+  EXPECT_EQ(game.Find<RightPicItem>().button->color, kWhite);
+}
+
+TEST(EmojiMode, FitsItsPicture) {
+  EXPECT_EQ(EmojiPicture::ShownSize({1200, 300}), Vec2(960, 240));
+  EXPECT_EQ(EmojiPicture::ShownSize({725, 200}), Vec2(580, 160));
+  EXPECT_EQ(EmojiPicture::ShownSize({300, 200}), Vec2(300, 200));
+}
+
+}  // namespace
+}  // namespace vx::modes
