@@ -19,8 +19,13 @@ using testing::IsSubsetOf;
 using testing::SizeIs;
 using testing::StartsWith;
 
-void ExpectSpellable(const std::string& answer, const std::string& key) {
-  EXPECT_THAT(key, StartsWith(strings::Replaced(strings::Replaced(answer, " ", ""), "-", "")));
+/// The tutorial needs a main level's keys in the order of its answer.
+void ExpectSpellable(const std::string& answer, const std::string& key, bool inOrder) {
+  const std::string letters = strings::Replaced(strings::Replaced(answer, " ", ""), "-", "");
+  EXPECT_THAT(strings::Characters(letters), IsSubsetOf(strings::Characters(key)));
+  if (inOrder) {
+    EXPECT_THAT(key, StartsWith(letters));
+  }
   EXPECT_GT(strings::Length(key), strings::Length(answer)) << answer;
 }
 
@@ -37,7 +42,7 @@ TEST_F(ShippedContent, EveryMainLevelOfEveryLanguageCanBeSolved) {
     ASSERT_THAT(levels, SizeIs(testing::Gt(0)));
     EXPECT_THAT(levels, SizeIs(GameData::GetLevelCount(language)));
     for (const LevelRecord& level : levels) {
-      if (level.form() == LevelRecord::kFillIn) ExpectSpellable(level.answer(), level.key());
+      if (level.form() == LevelRecord::kFillIn) ExpectSpellable(level.answer(), level.key(), true);
       if (level.form() != LevelRecord::kSentence) continue;
       EXPECT_THAT(strings::Split(level.answer(), '\t'), IsSubsetOf(strings::Split(level.key(), '\t')));
       for (const std::string& character : strings::Characters(strings::Replaced(level.key(), "\t", ""))) {
@@ -64,7 +69,7 @@ TEST_F(ShippedContent, EveryLevelOfTheOtherModesCanBeSolved) {
   const auto expectSpellable = [](const std::string& path, LevelFile::Names answerKeyAndOthers) {
     const std::vector<LevelFields> levels = LevelFile(path).ReadAll(answerKeyAndOthers);
     EXPECT_FALSE(levels.empty()) << path;
-    for (const LevelFields& level : levels) ExpectSpellable(level[0], level[1]);
+    for (const LevelFields& level : levels) ExpectSpellable(level[0], level[1], false);
   };
   for (const char* path : {"PictureRiddles/English", "PictureRiddles/English4.4", "PhraseMode"}) {
     expectSpellable(path, {"Answer", "Key", "Picture"});

@@ -35,7 +35,9 @@ std::string KeysFor(const std::string& answer, const std::string& wish, Board bo
   if (board == Board::Picture && answer.find('-') != std::string::npos) {
     throw Refusal("the keys cannot spell the answer: this board does not fill in a hyphen");
   }
-  return KeyString(answer, wish, line.number, line.alphabet);
+  const std::string keys = KeyString(answer, wish, line.number, line.alphabet);
+  // The picture board shows its first level's keys unshuffled, so those that are written out keep their order.
+  return board == Board::Picture && !wish.empty() && !strings::ToInt(wish) ? wish : keys;
 }
 
 /// `fields` are the question, the right option and the three wrong ones.
