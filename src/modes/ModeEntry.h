@@ -1,4 +1,4 @@
-// A home-scene button that leads into the picture, phrase or emoji mode, or says why it cannot.
+// A home-scene button that leads into a mode, or says why it cannot.
 #pragma once
 
 #include <string>
@@ -22,6 +22,8 @@ class ModeEntry : public Component {
   // Only a mode that exists in other languages translates these.
   virtual std::string LockedNotice() const { return "Unlock After Level " + std::to_string(UnlockLevel()); }
   virtual std::string FinishedNotice() const { return "Coming Soon !"; }
+
+  std::string TranslatedLockedNotice() const;
 
   /// Its place in the block of mode buttons.
   Object& cell() const { return *object().parent(); }

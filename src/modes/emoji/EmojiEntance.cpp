@@ -7,7 +7,6 @@
 #include "core/language/LanguageService.h"
 #include "core/state/GameData.h"
 #include "engine/Resources.h"
-#include "platform/Strings.h"
 #include "shell/transition/CutAnim.h"
 
 namespace vx {
@@ -33,9 +32,7 @@ void EmojiEntance::Enter() {
   CutAnim::single->LoadScene_Emoji();
 }
 
-std::string EmojiEntance::LockedNotice() const {
-  return strings::Filled(LanguageService::GetStringByKey("UnlockAfterLevelX"), {std::to_string(UnlockLevel())});
-}
+std::string EmojiEntance::LockedNotice() const { return TranslatedLockedNotice(); }
 
 std::string EmojiEntance::FinishedNotice() const { return LanguageService::GetStringByKey("ComingSoon"); }
 

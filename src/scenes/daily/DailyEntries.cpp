@@ -7,23 +7,12 @@
 #include "scenes/kit/Kit.h"
 
 namespace vx {
-namespace {
-
-template <class Entry>
-Entry& BuildEntry(const Home& home, std::string name, const std::string& titleKey) {
-  const ui::Node button = BuildModeButton(home, 0, std::move(name), "daily", Text(titleKey), Tint::Orange);
-  auto& entry = button.Add<Entry>();
-  entry.hintObj = BuildLockNotice(button);
-  button.OnTap(entry, &DailyEntry::OnClick);
-  return entry;
-}
-
-}  // namespace
 
 void BuildDailyEntries(const Home& home) {
-  auto& challenge = BuildEntry<ChallengeBtn>(home, "ChallengeBtn", "DailyChallenge");
+  auto& challenge =
+      BuildModeEntry<ChallengeBtn>(home, 0, "ChallengeBtn", "daily", Text("DailyChallenge"), Tint::Orange);
   challenge.hotPoint = ui::Dot(challenge.object()).Hidden();
-  BuildEntry<DailyChallengeBtn_Test>(home, "DailyQuizBtn", "DailyQuiz");
+  BuildModeEntry<DailyChallengeBtn_Test>(home, 0, "DailyQuizBtn", "daily", Text("DailyQuiz"), Tint::Orange);
   BuildCalendar(home.shell.popups, home.theme);
 }
 

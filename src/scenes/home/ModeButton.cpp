@@ -4,21 +4,29 @@
 #include "shell/widgets/HintObject.h"
 
 namespace vx {
+namespace {
+
+constexpr Color kNight = Color::Hex(0x1d1545);
+
+}  // namespace
 
 ui::Node BuildModeButton(const Home& home, int slot, std::string name, const std::string& picture, std::string title,
                          Tint tint) {
   const ui::Node button = ui::Slab(home.shell.content, std::move(name), tint, Home::kModeButtonSize);
   const float face = ui::FaceOf(button);
-  ui::Picture(button, "mode/" + picture).Size(120, 120).At(-146, face);
-  ui::Heading(button, std::move(title), 50, {286, 130}, LipOf(tint)).Wrapped().At(62, face);
+  ui::Picture(button, "mode/" + picture).Named("Icon").Size(120, 120).At(-142, face);
+  ui::Heading(button, std::move(title), 58, {270, 120}, LipOf(tint)).Wrapped().At(62, face);
   return home.PlaceMode(button, slot);
 }
 
+void AddLockBadge(ui::Node button) {
+  ui::Icon(ui::Picture(button, "ui/circle").Size(68, 68).At(-96, ui::FaceOf(button) - 36).Colored(kNight), "lock", 46);
+}
+
 HintObject& BuildLockNotice(ui::Node button) {
-  const ui::Node notice =
-      ui::Picture(button, "ui/pill").Named("LockNotice").Size(470, 104).Colored(Color::Hex(0x1d1545));
-  auto& hint = notice.At(0, button->size.y / 2 + 20).Hidden().Add<HintObject>();
-  hint.hintText = ui::Label(notice, "", 36, {420, 96}).Wrapped().Colored(kWhite);
+  const ui::Node notice = ui::Picture(button, "ui/box").Size(420, 128).At(0, ui::FaceOf(button)).Colored(kNight);
+  auto& hint = notice.Hidden().Add<HintObject>();
+  hint.hintText = ui::Label(notice, "", 36, {396, 116}).Wrapped().Colored(kWhite);
   return hint;
 }
 

@@ -17,7 +17,7 @@ void ChallengeBtn::SetHotPoint() {
   hotPoint->SetActive(IsUnlocked() && (today == DailyHistory::kNotPlayed || DailyChallenge::single->HasReadyChest()));
 }
 
-void ChallengeBtn::Enter() {
+void ChallengeBtn::Open() {
   DailyChallenge::Report_OnClickInterface();
   OpenDailyChallenge();
 }

@@ -15,7 +15,7 @@ class ChallengeBtn : public DailyEntry {
  private:
   void OnStarted() override;
   bool IsForQuizGroup() const override { return false; }
-  void Enter() override;
+  void Open() override;
 };
 
 }  // namespace vx

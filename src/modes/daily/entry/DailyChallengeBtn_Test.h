@@ -9,7 +9,7 @@ namespace vx {
 class DailyChallengeBtn_Test : public DailyEntry {
  private:
   bool IsForQuizGroup() const override { return true; }
-  void Enter() override { CutAnim::single->LoadScene_DailyTrivia(); }
+  void Open() override { CutAnim::single->LoadScene_DailyTrivia(); }
 };
 
 }  // namespace vx

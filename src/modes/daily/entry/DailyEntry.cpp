@@ -2,16 +2,12 @@
 
 #include "analytics/experiments/Experiments.h"
 #include "core/device/AudioManager.h"
-#include "core/language/LanguageService.h"
 #include "core/state/GameData.h"
 #include "modes/daily/DailyReports.h"
 #include "platform/Log.h"
-#include "platform/Strings.h"
 
 namespace vx {
 namespace {
-
-constexpr float kNoticeTime = 1;
 
 bool IsOffered() {
   const std::string language = GameData::lang();
@@ -21,8 +17,6 @@ bool IsOffered() {
 
 }  // namespace
 
-bool DailyEntry::IsUnlocked() { return GameData::level() >= limitLevel; }
-
 void DailyEntry::Init() {
   if (DailyQuizTest.Is(DailyQuizTest.DailyQuiz) != IsForQuizGroup()) return object().SetActive(false);
   DailyReports::NoteHasChallenge();
@@ -30,14 +24,9 @@ void DailyEntry::Init() {
   Log::Info("ChallengeType {}", ChallengeBtnTest.GetType());
 }
 
-void DailyEntry::OnClick() {
-  if (IsUnlocked()) {
-    AudioManager::PlaySound(AudioManager::playbtnclick);
-    return Enter();
-  }
-  hintObj->SetText(
-      strings::Filled(LanguageService::GetStringByKey("UnlockAfterLevelX"), {std::to_string(limitLevel - 1)}));
-  hintObj->Show(kNoticeTime);
+void DailyEntry::Enter() {
+  AudioManager::PlaySound(AudioManager::playbtnclick);
+  Open();
 }
 
 }  // namespace vx
