@@ -1,11 +1,15 @@
 # Puts what is under content/ into VEXTORA_ASSETS_DIR.
 
-add_custom_command(
-  OUTPUT ${VEXTORA_ASSETS_DIR}/settings.json
-  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/content/settings.json ${VEXTORA_ASSETS_DIR}/settings.json
-  DEPENDS ${PROJECT_SOURCE_DIR}/content/settings.json
-  VERBATIM)
-add_custom_target(settings DEPENDS ${VEXTORA_ASSETS_DIR}/settings.json)
+foreach(copy settings.json Config/PushConfig.json)
+  cmake_path(GET copy FILENAME name)
+  add_custom_command(
+    OUTPUT ${VEXTORA_ASSETS_DIR}/${copy}
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/content/${name} ${VEXTORA_ASSETS_DIR}/${copy}
+    DEPENDS ${PROJECT_SOURCE_DIR}/content/${name}
+    VERBATIM)
+  list(APPEND copied_settings ${VEXTORA_ASSETS_DIR}/${copy})
+endforeach()
+add_custom_target(settings DEPENDS ${copied_settings})
 add_dependencies(assets settings)
 
 set(fonts ${asset_files} ${VEXTORA_ASSETS_DIR}/Fonts/fonts.conf)

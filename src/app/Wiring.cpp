@@ -12,6 +12,7 @@
 #include "riddle/list/LevelUpdating.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/OpenAdManager.h"
+#include "services/remote/update/UpdatePanel.h"
 #include "shell/LoadAB.h"
 #include "shell/UITheme.h"
 #include "shell/home/StartGame.h"
@@ -27,6 +28,8 @@ void ConnectHooks() {
   LevelHooks::addPictureTicket.Connect(PictureBtn::AddTicket);
   LoadAB::isOpenAdReady.Connect([] { return OpenAdManager::single->finished; });
   LoadAB::showOpenAd.Connect([] { OpenAdManager::single->ShowAd(); });
+  StartGame::isUpdateReminderDue.Connect([] { return *UpdatePanel::isNeedRemind; });
+  StartGame::initUpdate.Connect([] { UpdatePanel::single->InitUpdate(); });
   GameData::setFirstTheme.Connect(UITheme::SetUItheme);
   StartGame::checkSignInDay.Connect([] { return DailyPanel::single->CheckDay(); });
   StartGame::openSignIn.Connect([] { NewDailypanel::single->Open(); });

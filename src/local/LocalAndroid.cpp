@@ -1,5 +1,7 @@
 #include "local/LocalAndroid.h"
 
+#include <algorithm>
+
 #include "platform/JavaBridge.h"
 #include "platform/Settings.h"
 
@@ -23,13 +25,25 @@ JavaObject Connectivity(const Settings& settings) {
   return {kConnectivityManager, {{"getActiveNetworkInfo", activeNetwork}}};
 }
 
+JavaObject PackageManager(const Settings& settings) {
+  const auto packageInfo = [&settings](const std::string& package, int /*flags*/) {
+    if (std::ranges::count(settings.GetStrings("local.installed_apps"), package) == 0) {
+      throw JavaException("NameNotFoundException: " + package);
+    }
+    return JavaObject("android.content.pm.PackageInfo", {});
+  };
+  return {"android.content.pm.PackageManager", {{"getPackageInfo", packageInfo}}};
+}
+
 JavaObject Activity(const Settings& settings) {
   const auto systemService = [&settings](const std::string& name) {
     if (name == kTelephonyService) return Telephony(settings);
     if (name == kConnectivityService) return Connectivity(settings);
     return JavaObject();
   };
-  return {"android.app.Activity", {{"getSystemService", systemService}}};
+  return {
+      "android.app.Activity",
+      {{"getSystemService", systemService}, {"getPackageManager", [&settings] { return PackageManager(settings); }}}};
 }
 
 /// What `Class.forName` gives.

@@ -58,6 +58,11 @@ bool Write(const std::string& path, std::string_view bytes) {
   return false;
 }
 
+void MakeFolder(const std::string& path) {
+  std::error_code ignored;
+  fs::create_directories(path, ignored);
+}
+
 bool Remove(const std::string& path) {
   std::error_code ignored;
   fs::remove(path, ignored);

@@ -22,6 +22,8 @@ bool Exists(const std::string& path);
 std::optional<std::string> Read(const std::string& path);
 /// Writes beside the file and renames, making missing folders, so a failure (logged) leaves the old file whole.
 bool Write(const std::string& path, std::string_view bytes);
+/// With any missing folders above it. A failure shows when something is written there.
+void MakeFolder(const std::string& path);
 /// True when the file is gone afterwards.
 bool Remove(const std::string& path);
 /// The names of a folder's files, sorted; empty when there is no such folder.

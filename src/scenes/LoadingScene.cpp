@@ -1,6 +1,7 @@
 #include "scenes/LoadingScene.h"
 
 #include "scenes/kit/Kit.h"
+#include "services/remote/update/GetUpdateJson.h"
 #include "shell/LoadAB.h"
 #include "shell/widgets/ProgressImg.h"
 
@@ -11,6 +12,7 @@ void BuildLoadingScene(Object& scene, const Theme& theme) {
   ui::Logo(scene, theme).root.At(0, 400);
   ui::Picture(scene, "mascot/think").At(14, -190).Scale(1.2f);
 
+  scene.Add<GetUpdateJson>();
   auto& loader = ui::Group(scene, "LoadAB").Add<LoadAB>();
   const ui::Node pill = ui::Picture(scene, "ui/pill").Size(360, 120).At(0, -570).Colored(theme.well);
   loader.fillbar = ui::Picture(pill, "ui/spinner").Size(84, 84).At(-116, 0).With<ProgressImg>();

@@ -13,9 +13,11 @@
 #include "scenes/Cover.h"
 #include "scenes/debug/DebugOverlays.h"
 #include "scenes/overlays/TapEffect.h"
+#include "scenes/remote/RemoteScreens.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/OpenAdManager.h"
 #include "services/ads/TimerScript.h"
+#include "services/remote/corrections/PullManager.h"
 #include "services/store/Purchaser.h"
 
 namespace vx {
@@ -43,6 +45,8 @@ void SpawnRunLongObjects(Object& root) {
   SpawnService<CameraScript, CanvasScale>(root, "Camera");
   SpawnService<ADController, AdManager, TimerScript, OpenAdManager>(root, "Adverts");
   SpawnService<Purchaser>(root, "Purchaser");
+  SpawnService<PullManager>(root, "PullManager");
+  root.Spawn(BuildPushManager);
   root.Spawn(BuildCover);
   root.Spawn(BuildTapEffect);
   root.Spawn(BuildDebugOverlays);

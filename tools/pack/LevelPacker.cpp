@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "core/levels/TextJiami.h"
+#include "core/levels/WordFile.h"
 #include "core/state/GameData.h"
 #include "platform/Strings.h"
 
@@ -22,17 +23,28 @@ struct LevelList {
 
 namespace {
 
-std::string AsXml(const std::vector<PackedLevel>& levels) {
+/// `nameOf` names the element of each level, counted from 0.
+std::string ElementsAsXml(const std::vector<PackedLevel>& levels, std::string (*nameOf)(int index)) {
   pugi::xml_document document;
   pugi::xml_node root = document.append_child("Levels");
-  int number = 0;
+  int index = 0;
   for (const PackedLevel& level : levels) {
-    pugi::xml_node element = root.append_child(fmt::format("Level-{}", ++number).c_str());
+    pugi::xml_node element = root.append_child(nameOf(index++).c_str());
     for (const auto& [name, text] : level.values) element.append_child(name).text() = text.c_str();
   }
   std::ostringstream text;
   document.save(text, "", pugi::format_raw);
   return text.str();
+}
+
+std::string AsXml(const std::vector<PackedLevel>& levels) {
+  return ElementsAsXml(levels, [](int index) { return fmt::format("Level-{}", index + 1); });
+}
+
+std::string AsWordFile(const std::vector<PackedLevel>& levels) {
+  return ElementsAsXml(levels, [](int index) {
+    return WordFile::ElementOf(index / WordFile::kLevelsPerPackage + 1, index % WordFile::kLevelsPerPackage + 1);
+  });
 }
 
 std::string AsRows(const std::vector<PackedLevel>& levels) {
@@ -93,6 +105,7 @@ PackedFiles LevelPacker::Pack() {
     for (const LevelList* list : {&kMain, &kPicture, &kPhrase, &kEmoji, &kDaily, &kQuiz}) {
       if (!list->englishOnly || language == "English") add(*list, language, Stock(*list, language));
     }
+    files[WordFile::ShippedPath(language)] = AsWordFile(Stock(kEmoji, language));
     // The game only counts this file's levels.
     files[language + ".txt"] = TextJiami::Encrypt(AsXml(std::vector<PackedLevel>(Stock(kMain, language).size())));
   }

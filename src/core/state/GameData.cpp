@@ -196,9 +196,11 @@ bool GameData::isNewPlayer() {
   return MPlayerPrefs::HasKey(PlayerKeyManager::startVersion) && StartVersion() == AppVersion();
 }
 
+// The extra 1 makes up for a product that falls just short of a whole number.
+int GameData::VersionCode() { return static_cast<int>(1 + AppVersion() * 100) / 10; }
+
 bool GameData::IsUpdateVersion() {
-  // The extra 1 makes up for a product that falls just short of a whole number.
-  const int version = static_cast<int>(1 + AppVersion() * 100) / 10;
+  const int version = VersionCode();
   if (MPlayerPrefs::HasKey(kAppVersionKey) && MPlayerPrefs::GetInt(kAppVersionKey) == version) {
     Log::Info("App version {}", version);
     return false;

@@ -68,6 +68,8 @@ class GameData : public Component {
   static int GetStartBundleVersion();
   /// Whether the player still runs the version first installed.
   static bool isNewPlayer();
+  /// The running version in tenths, as the content server names it: 51 for version 5.1.
+  static int VersionCode();
   /// True only for the first call after an install or an update.
   static bool IsUpdateVersion();
 

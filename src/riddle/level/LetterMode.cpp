@@ -17,6 +17,7 @@
 #include "riddle/result/SuccessPanel.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/TimerScript.h"
+#include "services/remote/promotion/PushManager.h"
 #include "shell/coins/CoinPanel.h"
 #include "shell/popups/PanelManager.h"
 #include "shell/transition/CutAnim.h"
@@ -347,10 +348,10 @@ void LetterMode::ShowInterAd() {
 }
 
 void LetterMode::push() {
-  if (!AdManager::AdvertsRemoved()) LevelHooks::pushPromotion();
+  if (!AdManager::AdvertsRemoved()) PushManager::Instance().Push();
 }
 
-void LetterMode::pull() { LevelHooks::pullPromotion(); }
+void LetterMode::pull() { PushManager::Instance().Pull(); }
 
 void LetterMode::NextLevel() {
   if (changing_) return;

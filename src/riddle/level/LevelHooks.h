@@ -16,9 +16,6 @@ struct LevelHooks {
   static inline Hook<void()> openRatePrompt;
   static inline Hook<void()> addRankedLevel;
   static inline Hook<void()> addPictureTicket;
-
-  static inline Hook<void()> pushPromotion;
-  static inline Hook<void()> pullPromotion;
 };
 
 }  // namespace vx

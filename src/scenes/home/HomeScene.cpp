@@ -11,6 +11,7 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/kit/Rewards.h"
 #include "scenes/picture/PicturePopups.h"
+#include "scenes/remote/RemoteScreens.h"
 #include "scenes/settings/SettingsPopups.h"
 #include "scenes/settings/ThemePopups.h"
 #include "shell/coins/BoxAnim.h"
@@ -67,6 +68,7 @@ void BuildHomeScene(Object& scene, const Theme& theme) {
   BuildThemePicker(shell.popups, theme);
   BuildThemeOffer(shell.popups, theme);
   BuildTicketPanel(shell.popups, theme);
+  BuildUpdatePrompt(shell.popups, theme);
   BuildQuitPanel(shell.popups, theme);
   const LegacyNotices notices = BuildLegacyNotices(shell.overlay, theme);
   if (GameData::TestMode) BuildHomeTestPanel(home, notices);

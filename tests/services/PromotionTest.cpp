@@ -1,0 +1,133 @@
+#include "services/ContentServerTest.h"
+#include "services/remote/promotion/Push.h"
+#include "services/remote/promotion/PushManager.h"
+#include "support/MainSequence.h"
+
+namespace vx {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using testing::StartsWith;
+
+const std::string kFolder = "CrossPromote_Vextora/";
+const std::string kConfig = kFolder + "PushConfig";
+constexpr const char* kBanner = "banner advert";
+
+class Promotion : public ContentServerTest {
+ protected:
+  /// Lists the apps, each with a sound pack; `config` holds the other keys.
+  void Promote(const std::vector<std::string>& apps, Json config = Json::object()) {
+    for (const std::string& app : apps) {
+      const std::string pack = "Game\n" + Picture();
+      Serve(kFolder + app, pack);
+      config["PushList"].push_back({{"packageName", app}, {"assetSize", pack.size()}});
+    }
+    Serve(kConfig, config.dump());
+  }
+
+  /// Asks for the panel, and gives the apps of its cells in their order.
+  static std::vector<std::string> Pushed(Play& game) {
+    game.Find<PushManager>().Push();
+    game.Wait(0.1);
+    std::vector<std::string> apps;
+    for (const Push* cell : game.Find<PushManager>().GetCanvas()->GetAll<Push>()) apps.push_back(cell->packageName);
+    return apps;
+  }
+};
+
+TEST_F(Promotion, TakesTheBannersPlaceFromAPassToTheNextLevel) {
+  Promote({"a.one", "a.two", "vextora.quiz.game"});
+  Play game = Online(Play::AtLevel(2));
+  WatchBrowser(game);
+  sequence::Solve(game);
+  game.WaitForPopup("SuccessPanel");
+  game.Tap<Push>();
+  EXPECT_FALSE(game.Shows(kBanner));
+  EXPECT_THAT(opened, ElementsAre("https://store.example/app?id=a.one"));
+  EXPECT_THAT(game.TakeEvents(), Contains("PushClick pkg=a.one"));
+  for (const std::string app : {"a.one", "a.two"}) {
+    game.Wait(5);
+    EXPECT_THAT(game.TakeEvents(), ElementsAre("PushShow pkg=" + app));
+  }
+  game.Tap("NextLevel");
+  game.Wait(5);
+  EXPECT_TRUE(game.Shows(kBanner));
+  EXPECT_FALSE(game.Shows("Game"));
+  EXPECT_EQ(game.log().Count("PushShow"), 2);
+}
+
+TEST_F(Promotion, LeavesOutInstalledAppsAndReportsANewInstallOnce) {
+  const std::vector<std::string> apps{"a.old", "a.fresh", "a.absent"};
+  Promote(apps, {{"minPushCount", 2}});
+  Play game =
+      Online(Play::AtHome()).With("a.fresh", 1).WithSettings(R"({"local": {"installed_apps": ["a.old", "a.fresh"]}})");
+  EXPECT_THAT(Pushed(game), IsEmpty());
+  EXPECT_TRUE(game.Shows(kBanner));
+
+  Promote(apps, {{"minPushCount", 1}});
+  game.Restart();
+  EXPECT_THAT(Pushed(game), ElementsAre("a.absent"));
+
+  Promote(apps, {{"PushMode_Install", true}, {"PushMode_random", true}});
+  game.Restart();
+  EXPECT_THAT(Pushed(game), ElementsAre("a.absent", "a.fresh", "a.old"));
+  EXPECT_THAT(game.TakeEvents(), Contains(StartsWith("PushInstalled")).Times(1));
+  EXPECT_EQ(game.prefs().GetInt("a.fresh"), 2);
+  EXPECT_EQ(Requests(kFolder + "a.old"), 1);
+}
+
+TEST_F(Promotion, AFailingServerLeavesTheCacheInUse) {
+  Promote({"a.one"});
+  Play game = Online(Play::AtHome());
+  game.Wait(0);
+  for (const char* answer : {kMissing, kCutOff, "<html>", "{}", R"({"PushList": [], "minPushCount": 1e99})", kSilent}) {
+    SCOPED_TRACE(answer);
+    Serve(kConfig, answer);
+    game.Restart();
+    game.Wait(1);
+    EXPECT_THAT(Pushed(game), ElementsAre("a.one"));
+  }
+  Serve(kConfig, R"({"PushList": [{"packageName": "a.one", "assetSize": 7}]})");
+  Serve(kFolder + "a.one", "garbage");
+  game.Restart();
+  EXPECT_THAT(Pushed(game), ElementsAre("a.one"));
+  EXPECT_EQ(Requests(kFolder + "a.one"), 2);
+}
+
+TEST_F(Promotion, SkipsUnsafeIdsAndPacks) {
+  Promote({"../../x", "Total Coin", "Sound", "a.4b", "a..b", "a.huge", "a.cut", "a.loud", "a.good", "a.good"});
+  Serve(kFolder + "a.huge", "Huge\n" + Picture(1025));
+  Serve(kFolder + "a.cut", "Cut\n" + Picture().substr(0, 30));
+  Serve(kFolder + "a.loud", "<size=90000>Loud\n" + Picture());
+  Play game = Online(Play::AtHome()).WithCoins(1);
+  EXPECT_THAT(Pushed(game), ElementsAre("a.good"));
+  EXPECT_EQ(game.log().Count("bad package id"), 5);
+  EXPECT_EQ(game.Coins(), 1);
+  EXPECT_THAT(files::List(game.DataPath("PushAsset")), ElementsAre("a.good"));
+}
+
+TEST_F(Promotion, LooksAgainFiveTimesInARun) {
+  Promote({"a.one"});
+  Play game = Online(Play::AtHome());
+  game.Wait(7 * 46);
+  EXPECT_EQ(Requests(kConfig), 6);
+}
+
+TEST_F(Promotion, FitsThePanelToItsCells) {
+  std::vector<std::string> apps;
+  for (const float width : {220.0f, 712.8f, 842.4f, 1080.0f, 1080.0f}) {
+    apps.push_back(fmt::format("a.app{}", apps.size()));
+    Promote(apps);
+    Play game = Online(Play::AtHome());
+    EXPECT_THAT(Pushed(game), SizeIs(apps.size()));
+    EXPECT_NEAR(game.Find<PushPanelCtrl>().object().size.x, width, 0.1);
+    const auto isReachableCell = [](const ScreenItem& item) { return item.tappable && item.object->Get<Push>(); };
+    EXPECT_EQ(std::ranges::count_if(game.harness().Items(), isReachableCell), std::ssize(apps));
+  }
+}
+
+}  // namespace
+}  // namespace vx
