@@ -24,6 +24,9 @@ class WordItem {
   /// Null for any other language.
   const LevelData* GetData(const std::string& language) const;
   void SetData(LevelData data, const std::string& language);
+  void SetData(std::string word, std::string left, std::string right, std::string id, const std::string& language) {
+    SetData({std::move(left), std::move(right), std::move(word), std::move(id)}, language);
+  }
 
  private:
   std::array<LevelData, kLanguages.size()> data_;
