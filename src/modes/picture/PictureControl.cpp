@@ -5,6 +5,7 @@
 #include "core/levels/WebpResources.h"
 #include "core/saves/SaveClass.h"
 #include "modes/picture/PhraseGuide.h"
+#include "platform/Log.h"
 #include "riddle/result/Bravo.h"
 #include "services/store/AdFreePanel.h"
 #include "shell/popups/Panel.h"
@@ -69,6 +70,7 @@ KeyParent::Order PictureControl::KeyOrder() const {
 }
 
 void PictureControl::OnLevelDealt() {
+  Log::Info("PicAnswer {}", answer);
   SaveGame();
   if (isPhraseMode) PhraseGuide::single->BeginLevel(level);
 }
@@ -84,6 +86,7 @@ void PictureControl::CoverBySaveObj() { questCount = PicSaveClass::saveobj()->qu
 BoardSave* PictureControl::Record() { return PicSaveClass::saveobj(); }
 
 void PictureControl::WriteRecord() {
+  Log::Info("#Save Game#");
   PicSaveClass::saveobj()->questCount = questCount;
   PicSaveClass::Save(isPhraseMode);
 }
@@ -123,6 +126,9 @@ void PictureControl::MoveOn() {
   CloseSuccessPanel(kPopupTime);
 }
 
-void PictureControl::OnLevelRestarted() { AdFreePanel::Open(); }
+void PictureControl::OnLevelRestarted() {
+  AdFreePanel::Open();
+  Log::Info("Level :{}", level);
+}
 
 }  // namespace vx

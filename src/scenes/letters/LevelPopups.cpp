@@ -13,7 +13,9 @@ constexpr float kRowPitch = 170;
 }  // namespace
 
 void BuildPausePanel(const LetterScreen& screen, PauseExtra extra) {
-  const float height = 470 + kRowPitch * (extra == PauseExtra::None ? 2 : 3);
+  const bool hasRestart = extra == PauseExtra::RestartAndLevelList;
+  const bool hasLevelList = extra != PauseExtra::None;
+  const float height = 470 + kRowPitch * (2 + hasRestart + hasLevelList);
   const ui::Node card = ui::Popup(screen.shell.popups, screen.theme, Text("PauseTitle"), {820, height});
   auto& pause = card.Add<PausePanel>();
   BuildAudioSwitches(card).root.At(0, height / 2 - 225);
@@ -23,10 +25,11 @@ void BuildPausePanel(const LetterScreen& screen, PauseExtra extra) {
     return ui::Button(card, name, icon, Text(key), tint, {640, 150}).At(0, y -= kRowPitch);
   };
   row("ClosePanel", "play", "PauseContinue", Tint::Green).OnTap(pause, &PausePanel::ClosePanel);
-  if (extra == PauseExtra::LevelList) {
+  if (hasRestart) {
+    row("ResumeLevel", "clear", "PauseRestart", Tint::Violet).OnTap(screen.mode, &LetterMode::ResumeLevel);
+  }
+  if (hasLevelList) {
     row("LoadPackage", "list", "PauseLevels", Tint::Blue).OnTap(pause, &PausePanel::LoadPackage);
-  } else if (extra == PauseExtra::Restart) {
-    row("ResumeLevel", "clear", "PauseRestart", Tint::Blue).OnTap(screen.mode, &LetterMode::ResumeLevel);
   }
   row("BackToHome", "home", "PauseHome", Tint::Orange).OnTap(pause, &PausePanel::BackToHome);
   ui::CloseButton(card, "ClosePausePanel").OnTap(pause, &PausePanel::ClosePanel);

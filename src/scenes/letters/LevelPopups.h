@@ -6,7 +6,7 @@
 namespace vx {
 
 /// What the pause popup offers between going on and going home.
-enum class PauseExtra { None, LevelList, Restart };
+enum class PauseExtra { None, LevelList, RestartAndLevelList };
 
 void BuildPausePanel(const LetterScreen& screen, PauseExtra extra);
 void BuildCheckPanel(const LetterScreen& screen);

@@ -62,6 +62,7 @@ void BuildPictureScene(Object& scene, const Theme& theme) {
   if (!GameData::TestMode) return;
   TestPanel panel = BuildRebusTestPanel(screen, mode);
   panel.Section("Screens");
+  panel.Action("push", "Cross-promotion", LetterMode::push);
   panel.Action("PicRewardPanel", "Nine chests", [&chests] { chests.Open(); });
 }
 

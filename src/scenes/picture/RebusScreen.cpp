@@ -38,13 +38,14 @@ void BuildRebusControls(const LetterScreen& screen, Object& picture) {
   BuildSalute(screen);
   screen.mode.bravo = BuildBravo(screen.shell.content);
   BuildResultPopup(screen.shell, screen.theme);
-  BuildPausePanel(screen, PauseExtra::Restart);
+  BuildPausePanel(screen, PauseExtra::RestartAndLevelList);
   BuildEnlargedView(screen, picture);
 }
 
 TestPanel BuildRebusTestPanel(const LetterScreen& screen, RebusMode& mode) {
   TestPanel panel = BuildLevelTestPanel(screen, std::bind_front(&RebusMode::StoreLevel, &mode),
                                         std::bind_front(&RebusMode::LevelCount, &mode));
+  panel.Action("InitGame", "Set up again", [&mode] { mode.InitGame(); });
   panel.OverlaySwitches();
   return panel;
 }

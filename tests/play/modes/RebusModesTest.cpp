@@ -182,6 +182,15 @@ TEST(PictureMode, TheFirstLevelKeepsItsKeysAndItsPictureEnlarges) {
   EXPECT_TRUE(game.CanTap("Pause"));
 }
 
+TEST(EmojiMode, StaysPlayableWithoutItsPicture) {
+  Play game = Before(kEmoji, kHotDog);
+  Enter(game, kEmoji);
+  EmojiControl::single->emoji->SetPictrure("missing");
+  game.harness().Tap({540, 430});
+  board::Solve(game);
+  EXPECT_TRUE(Live().IsDecided());
+}
+
 TEST(PhraseMode, AWordTypedRightLocksItself) {
   Play game = Before(kPhrase, kBigDeal);
   Enter(game, kPhrase);
@@ -234,7 +243,9 @@ TEST(EmojiMode, ASideWordIsBoughtOnceAndKeptForItsLevel) {
   EXPECT_EQ(game.Coins(), 24);
   EXPECT_FALSE(game.Shows("HOT"));
 
-  game.Wait(0.5);
+  const float usedTime = Live().usedTime;
+  game.Wait(3);
+  EXPECT_NEAR(Live().usedTime, usedTime + 3, 1) << "the clock runs on under the shop";
   game.Back();
   board::Solve(game);
   MoveOn(game);
