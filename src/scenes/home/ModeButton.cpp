@@ -20,7 +20,7 @@ ui::Node BuildModeButton(const Home& home, int slot, std::string name, const std
 }
 
 void AddLockBadge(ui::Node button) {
-  ui::Icon(ui::Picture(button, "ui/circle").Size(68, 68).At(-96, ui::FaceOf(button) - 36).Colored(kNight), "lock", 46);
+  ui::Icon(ui::Picture(button, "ui/circle").Size(68, 68).At(-96, ui::FaceOf(button) - 28).Colored(kNight), "lock", 46);
 }
 
 HintObject& BuildLockNotice(ui::Node button) {
