@@ -1,5 +1,7 @@
 #include "scenes/debug/DebugOverlays.h"
 
+#include <algorithm>
+
 #include "core/state/GameData.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/ScrollView.h"
@@ -58,6 +60,8 @@ Object& BuildLogView(Object& root) {
 void BuildErrorDisplay(Object& root) {
   constexpr float kFontPixels = 30;
   constexpr Vec2 kWindow{200, 200};
+  constexpr Vec2 kClearCorner{50, 1130};
+  constexpr Vec2 kClearSize{130, 70};
   auto& display = Overlay(root, "ErrorDisplay").Add<ErrorDisplay>();
   const ui::Node overlay = ui::Group(display.object(), "Overlay");
   display.overlay = overlay.Hidden();
@@ -69,7 +73,11 @@ void BuildErrorDisplay(Object& root) {
                      .Wrapped()
                      .At(-kWindow.x / 2, kWindow.y / 2);
 
-  const ui::Node clear = OnPixels(ui::Slab(overlay, "Clear", Tint::Grey, {}), {50, 1130}, {130, 70});
+  // On a screen too short for its usual place, the button stands on the banner.
+  const Viewport& viewport = Stage::Get().viewport;
+  const float bannerTop = static_cast<float>(viewport.screen.height) - ui::kBannerHeight * viewport.PixelsPerUnit();
+  const Vec2 corner{kClearCorner.x, std::min(kClearCorner.y, bannerTop - kClearSize.y)};
+  const ui::Node clear = OnPixels(ui::Slab(overlay, "Clear", Tint::Grey, {}), corner, kClearSize);
   ui::Label(clear, "<size=30>Clear</size>", kFontPixels, clear->size).Colored(kWhite).At(0, ui::FaceOf(clear));
   clear.OnTap(display, &ErrorDisplay::Clear);
 }

@@ -32,8 +32,8 @@ class Lamp : public ButtonColor {
 };
 
 /// Returns the empty list.
-ui::Node BuildSheet(ui::Node sheet, const Theme& theme) {
-  const ui::Node card = ui::Popup(sheet, theme, "Test panel", kCardSize);
+ui::Node BuildSheet(ui::Node sheet, const Theme& theme, std::string title) {
+  const ui::Node card = ui::Popup(sheet, theme, std::move(title), kCardSize);
   const auto close = [sheet] { sheet->SetActive(false); };
   auto& backKey = sheet.Add<BackKey>();
   backKey.onPressed.Join(backKey, close);
@@ -52,13 +52,14 @@ Overlay& Find() {
 
 }  // namespace
 
-TestPanel::TestPanel(Object& scene, const Theme& theme)
-    : sheet_(ui::Veil(scene, "TestPanel", kBlack.WithAlpha(0.6f)).Hidden()), list_(BuildSheet(sheet_, theme)) {}
+TestPanel::TestPanel(Object& scene, const Theme& theme, std::string title)
+    : sheet_(ui::Veil(scene, "TestPanel", kBlack.WithAlpha(0.6f)).Hidden()),
+      list_(BuildSheet(sheet_, theme, std::move(title))) {}
 
 ui::Node TestPanel::Opener(Object& parent) const {
   return ui::IconButton(parent, "OpenTestPanel", "flask", Tint::Blue)
       .AtTop(ui::Screen().min.x + 240, ui::kTopBarDown + 6)
-      .OnTap(sheet_.As<BackKey>(), [sheet = sheet_] { sheet->SetActive(true); });
+      .OnTap(sheet_.As<BackKey>(), [panel = *this] { panel.Open(); });
 }
 
 float TestPanel::AddRow(float height) {
@@ -66,9 +67,13 @@ float TestPanel::AddRow(float height) {
   return height / 2 - list_->size.y;
 }
 
-void TestPanel::Section(std::string title) {
-  ui::Label(list_, std::move(title), 42, {kWindow.x - 40, 64}).Aligned(Align::Left).At(0, AddRow(kSectionHeight) - 6);
+ui::Node TestPanel::Row(float height) {
   rowHasRoom_ = false;
+  return ui::Group(list_, "Row").At(0, AddRow(height));
+}
+
+void TestPanel::Section(std::string title) {
+  ui::Label(Row(kSectionHeight), std::move(title), 42, {kWindow.x - 40, 64}).Aligned(Align::Left).At(0, -6);
 }
 
 ui::Node TestPanel::Cell() {

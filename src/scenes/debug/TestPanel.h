@@ -14,8 +14,9 @@ namespace vx {
 class TestPanel {
  public:
   /// The sheet goes over whatever `scene` holds so far.
-  TestPanel(Object& scene, const Theme& theme);
+  TestPanel(Object& scene, const Theme& theme, std::string title = "Test panel");
 
+  void Open() const { sheet_->SetActive(true); }
   /// The flask button, beside the button in the upper left corner.
   ui::Node Opener(Object& parent) const;
 
@@ -26,6 +27,8 @@ class TestPanel {
   void Option(std::string name, std::string label, std::function<bool()> isOn, std::function<void()> choose);
   /// The next free place, of size `kCell`, for any other control.
   ui::Node Cell();
+  /// A place as wide as the sheet.
+  ui::Node Row(float height);
 
   /// A section with a switch for each debug overlay.
   void OverlaySwitches();

@@ -3,6 +3,7 @@
 #include "core/state/MPlayerPrefs.h"
 #include "modes/picture/TicketPanel.h"
 #include "scenes/debug/TestPanel.h"
+#include "scenes/debug/WidgetSheet.h"
 #include "scenes/engagement/SignInPanels.h"
 #include "scenes/engagement/Wheels.h"
 #include "scenes/overlays/Toasts.h"
@@ -44,6 +45,7 @@ void BuildHomeTestPanel(const Home& home, const LegacyNotices& notices) {
   AddScreens(panel, notices);
   AddLuckyWheel(panel, home);
   AddSignInScreens(panel, home.shell, home.theme);
+  AddWidgetSheet(panel, home.shell.overlay, home.theme);
   panel.OverlaySwitches();
   panel.Experiments();
 }

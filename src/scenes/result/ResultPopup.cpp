@@ -14,6 +14,7 @@
 #include "scenes/kit/Rewards.h"
 #include "scenes/result/Celebration.h"
 #include "scenes/result/WordBoxes.h"
+#include "shell/coins/AnimController.h"
 #include "shell/coins/BoxAnim.h"
 #include "shell/coins/RewardSlider.h"
 #include "shell/popups/PanelManager.h"
@@ -87,7 +88,7 @@ ui::Node BuildFigure(Object& parent, const CardLayout& layout, float side) {
 
 /// Behind the card, along its upper edge.
 ui::Node BuildFestivities(Object& parent, const CardLayout& layout) {
-  const ui::Node backdrop = ui::Group(parent, "Festivities").At(0, layout.size.y / 2);
+  const ui::Node backdrop = ui::Group(parent, "Festivities").At(0, layout.size.y / 2).With<AnimController>();
   auto& festivities = backdrop.Add<Festivities>();
   festivities.lighting = BuildRays(backdrop, 1300).At(0, 60);
   BuildConfettiRain(backdrop).At(0, 120);
