@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/motion/Routine.h"
 #include "platform/HttpRequest.h"
@@ -20,5 +21,18 @@ class UnityWebUtil {
   /// game time. An empty address makes no request and fails at once.
   static Routine DoServerRequest(std::string url, Callback callback, float timeout = kDefaultTimeout);
 };
+
+/// The names under which the cross-promotion knows the same routine.
+namespace PushUtil {
+
+using vx::UnityWebUtil;
+
+struct UnityWebRequestUtil {
+  static Routine DoHttpRequest(std::string url, UnityWebUtil::Callback callback) {
+    return UnityWebUtil::DoServerRequest(std::move(url), std::move(callback));
+  }
+};
+
+}  // namespace PushUtil
 
 }  // namespace vx

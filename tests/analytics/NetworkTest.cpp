@@ -72,7 +72,7 @@ TEST_F(Network, ATimedRequestHandsOverItsBodyAndEndsSilentlyWithItsOwner) {
   auto& owner = Spawn<Component>();
   owner.StartRoutine(UnityWebUtil::DoServerRequest(Url("/page"), note));
   AwaitAnswer();
-  owner.StartRoutine(UnityWebUtil::DoServerRequest(Url("/silent"), note));
+  owner.StartRoutine(PushUtil::UnityWebRequestUtil::DoHttpRequest(Url("/silent"), note));
   owner.object().Destroy();
   Wait(5);
   EXPECT_THAT(bodies, ElementsAre("hello"));
