@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "core/levels/testpic.h"
 #include "engine/ui/ScrollView.h"
 #include "shell/debug/ErrorDisplay.h"
 #include "shell/debug/LogView.h"
+#include "shell/settings/AudioSwitch.h"
 #include "support/Play.h"
 
 namespace vx {
@@ -40,6 +42,28 @@ TEST(TestPanel, ItsNoticesBlockTheSceneUntilTheyAreClosed) {
       EXPECT_TRUE(game.CanTap("OnSettingBtnClick"));
     }
   }
+}
+
+TEST(TestPanel, TheWidgetSheetsSwitchesWorkAndShowTheirState) {
+  Play game = Play::AtHome().InTestMode();
+  game.Tap("OpenTestPanel");
+  game.Tap("Widgets");
+  game.Tap<SoundBtn>();
+  game.Tap<MusicBtn>();
+  EXPECT_EQ(game.prefs().GetInt("Sound") + game.prefs().GetInt("Music"), 0);
+  EXPECT_EQ(game.Find<SoundBtn>().object().size.x, 193);
+  EXPECT_EQ(game.Find<MusicBtn>().object().Get<Image>()->sprite.Name(), "ui/slab/grey");
+  EXPECT_TRUE(game.Find<testpic>().object().Get<Image>()->sprite);
+  game.Back();
+  EXPECT_TRUE(game.CanTap("LoadGame"));
+}
+
+TEST(DebugOverlays, TheReportTextCanBeClearedOnAShortScreen) {
+  Play game = Play::AtHome().InTestMode().WithScreen({540, 960});
+  game.Find<ErrorDisplay>().Log = true;
+  Log::Info("[FlurryAnalyticsReport] one");
+  game.Tap("Clear");
+  EXPECT_FALSE(game.Shows("[FlurryAnalyticsReport]"));
 }
 
 TEST(DebugOverlays, EachCollectsItsOwnLines) {

@@ -6,7 +6,6 @@
 #include "engine/scene/Stage.h"
 #include "engine/ui/ScrollView.h"
 #include "scenes/kit/Kit.h"
-#include "scenes/kit/Shell.h"
 #include "shell/debug/ErrorDisplay.h"
 #include "shell/debug/FPS.h"
 #include "shell/debug/LogView.h"
@@ -14,7 +13,8 @@
 namespace vx {
 namespace {
 
-constexpr int kLayer = 30;
+/// Over the banner, and under the adverts that fill the screen.
+constexpr int kLayer = 45;
 
 ui::Node Overlay(Object& root, std::string name) {
   const ui::Node overlay = ui::Group(root, std::move(name));
@@ -51,8 +51,9 @@ Object& BuildLogView(Object& root) {
   log.Message->style.lineSpacing = 6;  // up to the line height by which the log view scrolls
   ui::Button(panel, "Clear", "Clear", Tint::Red, {240, 110}).At(0, -365).OnTap(log, &LogView::Clear);
 
+  // Over the end of the banner, the one place that no scene, toast or popup uses.
   log.button = ui::Button(overlay, "OnShowButtonClick", "", Tint::Grey, {144, 132})
-                   .AtTop(ui::Screen().min.x + 385, ui::kTopBarDown + 6)
+                   .AtBottom(ui::Screen().max.x - 84, ui::kBannerHeight / 2)
                    .OnTap(log, &LogView::OnShowButtonClick);
   return overlay;
 }

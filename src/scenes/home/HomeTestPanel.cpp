@@ -43,9 +43,9 @@ void BuildHomeTestPanel(const Home& home, const LegacyNotices& notices) {
   TestPanel panel(home.shell.overlay, home.theme);
   home.GrowIn(panel.Opener(home.shell.content));
   AddScreens(panel, notices);
+  AddWidgetSheet(panel, home.shell.overlay, home.theme);
   AddLuckyWheel(panel, home);
   AddSignInScreens(panel, home.shell, home.theme);
-  AddWidgetSheet(panel, home.shell.overlay, home.theme);
   panel.OverlaySwitches();
   panel.Experiments();
 }
