@@ -12,6 +12,7 @@
 #include "platform/Files.h"
 #include "riddle/level/GameControl.h"
 #include "scenes/kit/Kit.h"
+#include "shell/debug/LogView.h"
 #include "shell/home/StartAnim.h"
 #include "shell/popups/Panel.h"
 #include "shell/transition/CutAnim.h"
@@ -207,6 +208,8 @@ std::vector<std::string> Play::TakeEvents() {
 
 std::vector<std::string> Play::LayoutFaults() {
   std::vector<ScreenItem> items = harness().Items();
+  // The testers' log is drawn over everything, the banner included.
+  std::erase_if(items, [](const ScreenItem& item) { return item.object->GetInParents<LogView>() != nullptr; });
   if (!Popup().empty())
     std::erase_if(items, [](const ScreenItem& item) { return !item.object->GetInParents<Panel>(); });
   const Rect free{ui::Screen().min + Vec2{0, ui::kBannerHeight} - kTolerance, ui::Screen().max + kTolerance};
