@@ -337,10 +337,7 @@ void LetterMode::ShowInterAd() {
   AdManager& adverts = *AdManager::_instance;
   if (!TimerScript::hasInterAd && (adverts.InterAdFirstShow || !rules.firstAdvertAtOnce)) return;
 
-  const bool isLoaded = adverts.interAdIsLoaded();
-  FlurryMsg::Report_FullAdsIsReady(isLoaded ? "yes" : "no");
-  FlurryMsg::Report_FullAdsIsReadyAfterFirstShow(isLoaded ? "yes" : "no");
-  if (!isLoaded) return;
+  if (!adverts.ReportInterAdReadiness()) return;
   TimerScript::_instance->ResetTimer();
   OnInterstitialDue();
   adverts.ShowInterAd();

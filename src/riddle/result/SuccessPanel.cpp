@@ -1,7 +1,6 @@
 #include "riddle/result/SuccessPanel.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "analytics/experiments/Experiments.h"
 #include "analytics/reporters/FlurryMsg.h"
@@ -44,11 +43,6 @@ constexpr float kMakeWayTime = 0.3f;
 constexpr float kEncourageAfter = 0.5f;
 constexpr float kEncourageFadeTime = 0.35f;
 
-/// The share of its remaining way that the bar would go in a second.
-constexpr float kBarSpeed = 5;
-constexpr float kBarArrived = 0.01f;
-constexpr float kBarEmpty = 0.02f;
-
 constexpr float kOldGrowTime = 0.35f;
 constexpr float kOldOvershoot = 1.2f;
 constexpr float kTitlePunch = 0.2f;
@@ -57,10 +51,6 @@ constexpr float kTitlePunchTime = 0.5f;
 int ChestPeriod() { return CostTest.GetBoxRewardPer(); }
 
 float ShareOfPeriod(int count) { return static_cast<float>(count) / static_cast<float>(ChestPeriod()); }
-
-void StepBar(RewardSlider& bar, float target) {
-  bar.SetProgress(Lerp(bar.main_Img->fill, target, std::min(kBarSpeed * Stage::Get().frameTime(), 1.0f)));
-}
 
 /// 1 on a phone, down to 0.75 on a 3:4 tablet.
 float OldPanelScale(float tallness) { return std::min(1.0f, 1 - 0.25f * (16.0f / 9 - tallness) / (4.0f / 9)); }
@@ -245,12 +235,7 @@ void SuccessPanel::SetBarText(int count) {
 
 Routine SuccessPanel::FillBar() {
   const int count = bonus % ChestPeriod() == 0 ? ChestPeriod() : bonus % ChestPeriod();
-  const float target = ShareOfPeriod(count);
-  while (std::abs(rewardSlider->main_Img->fill - target) >= kBarArrived) {
-    StepBar(*rewardSlider, target);
-    co_await NextFrame();
-  }
-  rewardSlider->SetProgress(target);
+  co_await rewardSlider->Fill(ShareOfPeriod(count));
   SetBarText(count);
 }
 
@@ -330,11 +315,7 @@ void SuccessPanel::ClearSlider() {
 }
 
 Routine SuccessPanel::SliderToZero() {
-  while (rewardSlider->main_Img->fill >= kBarEmpty) {
-    StepBar(*rewardSlider, 0);
-    co_await NextFrame();
-  }
-  rewardSlider->SetProgress(0);
+  co_await rewardSlider->Drain();
   ShowEncourageText(0);
   SetBarText(0);
 }

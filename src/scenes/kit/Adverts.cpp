@@ -20,6 +20,12 @@ Node PriceTag(Object& booster, std::string coins) {
   return pill;
 }
 
+Node StockBadge(Object& booster) {
+  const Node badge = Picture(booster, Art("round", Tint::Green)).Size(76, 80).At(70, 62);
+  Heading(badge, "", 40, {62, 56}, LipOf(Tint::Green)).At(0, 5);
+  return badge;
+}
+
 Node AdvertButton(Object& parent) {
   // The slab gives way to a press, and the holder comes and goes with the advert.
   const Node holder = Group(parent, "WacthAds");
@@ -29,17 +35,19 @@ Node AdvertButton(Object& parent) {
   return holder;
 }
 
+Node Notice(Object& parent, std::string name, std::string text) {
+  const Node notice = Picture(parent, "ui/pill").Named(std::move(name)).Size(940, 150).Colored(kNight).Hidden();
+  notice.Add<HintObject>().hintText = Label(notice, std::move(text), 42, {840, 124}).Wrapped().Colored(kWhite);
+  return notice;
+}
+
 void AdvertWait(Object& parent) {
   const Node veil = Veil(parent, "ADloading", kBlack.WithAlpha(0.7f));
   auto& wait = veil.Add<ADloading>();
   wait._rtrans = Picture(veil, "ui/spinner").Size(260, 260);
   wait._rtrans->scale.x = -1;  // it turns against the clock, and the largest dot should lead
   Icon(veil, "video", 96);
-
-  const Node notice = Picture(parent, "ui/pill").Named("AdNotReady").Size(940, 150).Colored(kNight).Hidden();
-  auto& hint = notice.Add<HintObject>();
-  hint.hintText = Label(notice, Text("AdNotReady"), 42, {840, 124}).Wrapped().Colored(kWhite);
-  wait.hintObject = hint;
+  wait.hintObject = Notice(parent, "AdNotReady", Text("AdNotReady"));
 }
 
 }  // namespace vx::ui

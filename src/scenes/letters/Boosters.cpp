@@ -48,9 +48,9 @@ ui::Node BoosterPlace(Object& row, std::string name) {
 
 ui::Node DressItem(ItemButton& button, const std::string& icon, Tint tint) {
   const ui::Node price = DressBooster(button, icon, tint);
-  const ui::Node badge = ui::Picture(button.object(), ui::Art("round", Tint::Green)).Size(76, 80).At(70, 62);
+  const ui::Node badge = ui::StockBadge(button.object());
   button.corn = badge;
-  button.nums = ui::Heading(badge, "", 40, {62, 56}, LipOf(Tint::Green)).At(0, 5);
+  button.nums = badge;
   return price;
 }
 

@@ -3,6 +3,8 @@
 #include "engine/motion/Animation.h"
 #include "engine/motion/Particles.h"
 #include "riddle/result/Bravo.h"
+#include "riddle/result/Festivities.h"
+#include "shell/coins/AnimController.h"
 
 namespace vx {
 namespace {
@@ -12,6 +14,13 @@ constexpr Color kSunlight = Color::Hex(0xffe066);
 ui::Node Throw(ui::Node source, Emitter emitter) {
   source.Add<Particles>(std::move(emitter)).playsWhenShown = true;
   return source;
+}
+
+/// Stands on its feet, since the bounce scales it from there.
+ui::Node BuildFigure(Object& parent, Vec2 feet, float scale, float side) {
+  const ui::Node figure = ui::Group(parent, "Figure").At(feet.x * side, feet.y);
+  ui::Picture(figure, "mascot/cheer").Pivot(0.5f, 0)->scale = Vec2{-side, 1} * scale;
+  return figure;
 }
 
 }  // namespace
@@ -45,6 +54,25 @@ ui::Node BuildConfettiRain(Object& parent) {
                 .spin = {-400, 400},
                 .gravity = 700,
                 .drag = 0.8f});
+}
+
+ui::Node BuildFestivities(Object& parent, float top, Vec2 feet, float figureScale) {
+  const ui::Node backdrop = ui::Group(parent, "Festivities").At(0, top).With<AnimController>();
+  auto& festivities = backdrop.Add<Festivities>();
+  festivities.lighting = BuildRays(backdrop, 1300).At(0, 60);
+  BuildConfettiRain(backdrop).At(0, 120);
+  festivities.lama1 = BuildFigure(backdrop, feet, figureScale, -1);
+  festivities.lama2 = BuildFigure(backdrop, feet, figureScale, 1);
+  return backdrop;
+}
+
+ui::Node BuildChestPrompt(Object& stand, float wordsY) {
+  const ui::Node prompt = ui::Group(stand, "ChestPrompt");
+  ui::Picture(prompt, "ui/glow").Size(620, 520).Colored(Color::Hex(0xffd84a));
+  const ui::Node words = ui::Heading(prompt, Text("ResultOpenChest"), 46, {800, 70}, LipOf(Tint::Orange));
+  const AnimationClip pulse{{{AnimationClip::Channel::Scale, {{{0, 1}, {0.5f, 1.05f}, {1, 1}}}}}, true};
+  words.At(0, wordsY).Add<Animation>(pulse).playsWhenShown = true;
+  return prompt;
 }
 
 Object& BuildStarBurst(Object& parent) {

@@ -6,7 +6,6 @@
 #include "riddle/level/nextbtn.h"
 #include "riddle/result/AnswerLetters.h"
 #include "riddle/result/EncourageText.h"
-#include "riddle/result/Festivities.h"
 #include "riddle/result/LevelRateTest.h"
 #include "riddle/result/SuccessPanel.h"
 #include "riddle/sentence/SentenceLayout.h"
@@ -14,7 +13,6 @@
 #include "scenes/kit/Rewards.h"
 #include "scenes/result/Celebration.h"
 #include "scenes/result/WordBoxes.h"
-#include "shell/coins/AnimController.h"
 #include "shell/coins/BoxAnim.h"
 #include "shell/coins/RewardSlider.h"
 #include "shell/popups/PanelManager.h"
@@ -77,24 +75,6 @@ Animation& PlayWhenShown(ui::Node node, AnimationClip clip) {
   auto& animation = node.Add<Animation>(std::move(clip));
   animation.playsWhenShown = true;
   return animation;
-}
-
-/// Stands on its feet, since the bounce scales it from there.
-ui::Node BuildFigure(Object& parent, const CardLayout& layout, float side) {
-  const ui::Node figure = ui::Group(parent, "Figure").At(layout.figures.x * side, layout.figures.y);
-  ui::Picture(figure, "mascot/cheer").Pivot(0.5f, 0)->scale = Vec2{-side, 1} * layout.figureScale;
-  return figure;
-}
-
-/// Behind the card, along its upper edge.
-ui::Node BuildFestivities(Object& parent, const CardLayout& layout) {
-  const ui::Node backdrop = ui::Group(parent, "Festivities").At(0, layout.size.y / 2).With<AnimController>();
-  auto& festivities = backdrop.Add<Festivities>();
-  festivities.lighting = BuildRays(backdrop, 1300).At(0, 60);
-  BuildConfettiRain(backdrop).At(0, 120);
-  festivities.lama1 = BuildFigure(backdrop, layout, -1);
-  festivities.lama2 = BuildFigure(backdrop, layout, 1);
-  return backdrop;
 }
 
 void BuildTitle(Object& card, SuccessPanel& panel, float top) {
@@ -170,12 +150,8 @@ void BuildProgress(Object& card, SuccessPanel& panel, const CardLayout& layout) 
   panel.encourageText->text = line;
 
   const ui::Node stand = ui::Group(card, "ChestStand").At(0, layout.chestY);
-  const ui::Node prompt = ui::Group(stand, "ChestPrompt");
-  ui::Picture(prompt, "ui/glow").Size(620, 520).Colored(Color::Hex(0xffd84a));
+  panel.chestPrompt = BuildChestPrompt(stand, layout.promptY - layout.chestY);
   panel.boxAnim = ui::Chest(stand, {320, layout.barY - layout.chestY + 14}, 0.46f);
-  const ui::Node words = ui::Heading(prompt, Text("ResultOpenChest"), 46, {800, 70}, LipOf(Tint::Orange));
-  PlayWhenShown(words.At(0, layout.promptY - layout.chestY), {{{Scale, {{{0, 1}, {0.5f, 1.05f}, {1, 1}}}}}, true});
-  panel.chestPrompt = prompt;
 }
 
 LevelRateTest::Thumb BuildThumb(ui::Node button, Tint given) {
@@ -204,7 +180,7 @@ void BuildRating(Object& card, SuccessPanel& panel, ui::Node frame, const CardLa
 SuccessPanel& BuildCard(Object& popups, const Theme& theme, const CardLayout& layout) {
   const ui::Node card = ui::Group(popups, "SuccessPanel").At(0, layout.y);
   auto& panel = card.Add<SuccessPanel>();
-  panel.animObject = BuildFestivities(card, layout);
+  panel.animObject = BuildFestivities(card, layout.size.y / 2, layout.figures, layout.figureScale);
   const ui::Node frame = ui::Picture(card, "ui/card").Size(layout.size.x, layout.size.y);
   BuildTitle(card, panel, layout.size.y / 2);
   if (layout.hasRanking) panel.rankingPanel = ui::Group(card, "Ranking").Size(kRankingArea.x, kRankingArea.y).Hidden();

@@ -72,6 +72,13 @@ void AdManager::FollowUpDismissal() {
   }
 }
 
+bool AdManager::ReportInterAdReadiness() {
+  const bool isLoaded = interAdIsLoaded();
+  FlurryMsg::Report_FullAdsIsReady(isLoaded ? "yes" : "no");
+  FlurryMsg::Report_FullAdsIsReadyAfterFirstShow(isLoaded ? "yes" : "no");
+  return isLoaded;
+}
+
 void AdManager::ShowInterAd() {
   if (AdvertsRemoved() || !interAdIsLoaded()) return;
   FlurryMsg::Report_FullAdsShow();

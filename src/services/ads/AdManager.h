@@ -21,6 +21,8 @@ class AdManager : public Component {
   // Both wait for the kit's answer, so they are not for every frame.
   bool rewardedAdIsLoaded();
   bool interAdIsLoaded();
+  /// The same for a mode whose interstitial is due, which also reports the answer.
+  bool ReportInterAdReadiness();
 
   /// Shows a rewarded advert if one is loaded. Either way, the next reward goes to `callbackID`.
   void UserChoseToWatchAd(RewardId callbackID);

@@ -16,6 +16,13 @@ class RewardSlider : public Component {
   void SetText(int count, int per);
   void InitProgress(float pg);
   void SetProgress(float pg);
+
+  // For a routine of the panel: the bar glides there, ever more slowly.
+  Routine Fill(float goal);
+  Routine Drain();
+
+ private:
+  Routine Glide(float goal, float nearEnough);
 };
 
 }  // namespace vx
