@@ -8,6 +8,7 @@
 #include "scenes/list/LevelListScene.h"
 #include "scenes/picture/PictureScene.h"
 #include "scenes/riddle/RiddleScene.h"
+#include "scenes/trivia/TriviaScene.h"
 #include "shell/UITheme.h"
 #include "shell/transition/SceneNames.h"
 
@@ -31,6 +32,7 @@ void DefineScenes(Stage& stage) {
   DefineForBothThemes(stage, kPhraseScene, BuildPhraseScene);
   DefineForBothThemes(stage, kEmojiScene, BuildEmojiScene);
   DefineForBothThemes(stage, kRiddleScene, BuildRiddleScene);
+  DefineForBothThemes(stage, kTriviaScene, BuildTriviaScene);
 }
 
 }  // namespace vx

@@ -3,8 +3,8 @@
 #include "analytics/experiments/Experiments.h"
 #include "core/state/GameData.h"
 #include "modes/daily/DailyHistory.h"
-#include "scenes/daily/ResultPopup.h"
 #include "scenes/daily/WordGame.h"
+#include "scenes/trivia/DailyQuiz.h"
 
 namespace vx {
 namespace {
@@ -20,8 +20,7 @@ void BuildDailyScene(Object& scene, const Theme& theme) {
   if (IsWordGameDay()) {
     BuildWordGame(scene, theme);
   } else {
-    // TODO(trivia): BuildDailyQuiz(scene, theme), with its shell, BuildEndPanel and BuildQuizMissions.
-    BuildEndPanel(ui::Shell(scene, theme).popups, theme);
+    BuildDailyQuiz(scene, theme);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "scenes/remote/RemoteScreens.h"
 #include "scenes/settings/SettingsPopups.h"
 #include "scenes/settings/ThemePopups.h"
+#include "scenes/trivia/TriviaScene.h"
 #include "shell/coins/BoxAnim.h"
 #include "shell/coins/SunLightFade.h"
 #include "shell/home/CoinBox.h"
@@ -60,6 +61,7 @@ void BuildHomeScene(Object& scene, const Theme& theme) {
   const Home home{theme, shell, scene.Add<StartGame>(), BuildTitle(shell, theme)};
   BuildPlayButton(home);
   BuildDailyEntries(home);
+  BuildTriviaEntry(home);
   BuildModeButtons(home);
   BuildTopBar(home);
   BuildCoinBox(home);

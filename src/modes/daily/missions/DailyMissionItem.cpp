@@ -7,6 +7,7 @@
 #include "core/language/LanguageService.h"
 #include "core/state/DateCheck.h"
 #include "modes/daily/missions/DailyMission.h"
+#include "modes/daily/quiz/DailyItemButton.h"
 #include "platform/Strings.h"
 #include "shell/coins/CoinPanel.h"
 
@@ -17,6 +18,12 @@ std::string TimeLeft(const QuizMission& mission) {
   if (mission.period == QuizMission::Period::Daily) return LanguageService::GetStringByKey("Buttom_Day");
   const int days = static_cast<int>(DateCheck::RestTime(mission.WindowEnd()).TotalDays()) + 1;
   return strings::Filled(LanguageService::GetStringByKey("Buttom_Days"), {std::to_string(days)});
+}
+
+template <class ItemButton>
+void GiveItems(int count) {
+  ItemButton::AddItemCount(count);
+  ItemButton::single->SetPrice();
 }
 
 }  // namespace
@@ -51,7 +58,9 @@ void DailyMissionItem::OnClickReward() {
   if (!isComplete()) return;
   const QuizMission& mission = kQuizMissions[index];
   CoinPanel::single->AddCoin_New(mission.reward.coins);
-  // TODO(daily): pay the quiz items.
+  GiveItems<TriviaDeleteBtn>(mission.reward.remove);
+  GiveItems<TriviaResetBtn>(mission.reward.change);
+  GiveItems<TriviaRightBtn>(mission.reward.right);
   mission.SetClaimed(true);
   SetProgress(target);
 }
