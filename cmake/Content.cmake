@@ -17,6 +17,11 @@ list(FILTER fonts INCLUDE REGEX "/Fonts/[^/]+$")
 add_custom_target(fonts DEPENDS ${fonts})
 
 set(content_dir ${PROJECT_SOURCE_DIR}/content)
+file(GLOB_RECURSE missions CONFIGURE_DEPENDS RELATIVE ${content_dir} ${content_dir}/Mission/*.json)
+foreach(mission IN LISTS missions)
+  configure_file(${content_dir}/${mission} ${VEXTORA_ASSETS_DIR}/${mission} COPYONLY)
+endforeach()
+
 file(GLOB_RECURSE content_files CONFIGURE_DEPENDS ${content_dir}/*.txt ${content_dir}/*.order)
 # Changes when a file is removed, which no remaining file's date would show.
 file(CONFIGURE OUTPUT content.list CONTENT "${content_files}")

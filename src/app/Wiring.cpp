@@ -2,8 +2,12 @@
 
 #include "analytics/ConnectAnalytics.h"
 #include "analytics/experiments/ExperimentHooks.h"
+#include "analytics/experiments/activitybtntest.h"
 #include "analytics/reporters/FlurryMsg.h"
 #include "core/state/GameData.h"
+#include "engagement/missions/ActivityBtn.h"
+#include "engagement/missions/MissionControl.h"
+#include "engagement/missions/TopToast.h"
 #include "engagement/signin/DailyPanel.h"
 #include "engagement/signin/NewDailypanel.h"
 #include "modes/daily/DailyReports.h"
@@ -18,6 +22,7 @@
 #include "shell/home/StartGame.h"
 #include "shell/legacy/PanelMask.h"
 #include "shell/settings/ToggleGroupManager.h"
+#include "shell/toast/UnlockToast.h"
 
 namespace vx {
 
@@ -30,6 +35,9 @@ void ConnectHooks() {
   LoadAB::showOpenAd.Connect([] { OpenAdManager::single->ShowAd(); });
   StartGame::isUpdateReminderDue.Connect([] { return *UpdatePanel::isNeedRemind; });
   StartGame::initUpdate.Connect([] { UpdatePanel::single->InitUpdate(); });
+  AdManager::onAdWatched.Connect([] { MissionControl::TriggerMission("WatchAds"); });
+  UnlockToast::isMissionToastShown.Connect(TopToast::pushing);
+  activitybtntest::publishButton.Connect([](Object& button) { button.Get<ActivityBtn>()->Init(); });
   GameData::setFirstTheme.Connect(UITheme::SetUItheme);
   StartGame::checkSignInDay.Connect([] { return DailyPanel::single->CheckDay(); });
   StartGame::openSignIn.Connect([] { NewDailypanel::single->Open(); });

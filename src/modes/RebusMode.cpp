@@ -1,8 +1,8 @@
 #include "modes/RebusMode.h"
 
 #include "core/state/GameCommon.h"
+#include "engagement/missions/MissionControl.h"
 #include "platform/Strings.h"
-#include "riddle/level/LevelHooks.h"
 #include "riddle/level/Title.h"
 #include "riddle/result/SuccessPanel.h"
 #include "services/ads/AdManager.h"
@@ -64,7 +64,7 @@ Routine RebusMode::Leave() {
 }
 
 void RebusMode::OnBoosterUsed(Booster booster) {
-  if (booster == Booster::Reveal) LevelHooks::triggerMission("Boost");
+  if (booster == Booster::Reveal) MissionControl::TriggerMission("Boost");
 }
 
 Routine RebusMode::ShowResult(bool hasReward) {

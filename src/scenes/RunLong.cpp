@@ -12,6 +12,7 @@
 #include "riddle/list/LevelUpdating.h"
 #include "scenes/Cover.h"
 #include "scenes/debug/DebugOverlays.h"
+#include "scenes/engagement/MissionBoard.h"
 #include "scenes/overlays/TapEffect.h"
 #include "scenes/remote/RemoteScreens.h"
 #include "services/ads/AdManager.h"
@@ -47,6 +48,7 @@ void SpawnRunLongObjects(Object& root) {
   SpawnService<Purchaser>(root, "Purchaser");
   SpawnService<PullManager>(root, "PullManager");
   root.Spawn(BuildPushManager);
+  root.Spawn(BuildMissionControl);
   root.Spawn(BuildCover);
   root.Spawn(BuildTapEffect);
   root.Spawn(BuildDebugOverlays);

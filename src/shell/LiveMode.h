@@ -40,6 +40,9 @@ class LiveMode : public Component {
   virtual bool PausesOnBackKey() const { return false; }
   /// Holds the level while something such as the shop covers it.
   virtual void SetPause(bool /*isPause*/) {}
+  /// Holds and releases a countdown while the rate prompt is open.
+  virtual void SetTimePause() {}
+  virtual void SetTimeContinue() {}
   /// Switches the level's own buttons off while the level-complete panel opens, and on again.
   virtual void SetButtons(bool /*interactable*/) {}
 

@@ -19,6 +19,8 @@ class PackFixture {
     Write("phrase.txt", "\"DEAL\" size 250 | BIG DEAL\n");
     Write("emoji/English.txt", "🔥 + 🐶 | HOT DOG | HOT | DOG\n");
     Write("emoji/icons.txt", "English | 😎 size 100\n");
+    Write("ranking/flags.txt", "🇸🇪 size 80\n");
+    Write("ranking/names.txt", "Ada\nBo\n");
     Write("daily.txt", "Beaten daily? | DRUM\n");
     Write("quiz/English.txt", "Legs of a bee? | Six | Two | Four | Eight\n");
     Write("texts/English/common.txt", kTexts);

@@ -92,6 +92,11 @@ Play&& Play::WithAdverts(const std::vector<std::string>& formats) && {
   return std::move(*this).WithSettings(settings.dump());
 }
 
+Play&& Play::WithAssets(std::string folder) && {
+  state_->options.platform.assetsDir = std::move(folder);
+  return std::move(*this);
+}
+
 Play&& Play::WithScreen(ScreenSize screen) && {
   state_->options.platform.screen = screen;
   return std::move(*this);

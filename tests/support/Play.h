@@ -36,6 +36,7 @@ class Play {
   /// A test meets only the banner, unless it asks for these formats too. "app_open" is the third; from level 6 on it
   /// covers the home scene until it is closed.
   Play&& WithAdverts(const std::vector<std::string>& formats = {"interstitial", "rewarded"}) &&;
+  Play&& WithAssets(std::string folder) &&;
   Play&& WithScreen(ScreenSize screen) &&;
   Play&& WithDate(DateTime date) &&;
   Play&& WithSeed(std::uint32_t seed) &&;

@@ -5,6 +5,7 @@
 #include "pack/Lettering.h"
 #include "pack/LevelPacker.h"
 #include "pack/PicturePacker.h"
+#include "pack/Ranking.h"
 #include "pack/UiTexts.h"
 #include "pack/WidthTables.h"
 #include "platform/Files.h"
@@ -65,6 +66,7 @@ std::vector<std::string> Pack(const PackFolders& folders) {
   LevelPacker levels(content, pictures);
   PackedFiles packed = levels.Pack();
   pictures.AddEmojiIcons();
+  packed.merge(PackRanking(content, pictures));
   packed.merge(pictures.Pack(typesetter, folders.assets));
   packed.merge(MeasureWidthTables(levels.BoxedWords(), typesetter));
   packed.merge(PackTexts(content, typesetter));

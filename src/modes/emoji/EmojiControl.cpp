@@ -3,7 +3,7 @@
 #include "analytics/experiments/Experiments.h"
 #include "analytics/reporters/ModeReport.h"
 #include "core/saves/SaveClass.h"
-#include "riddle/level/LevelHooks.h"
+#include "engagement/missions/MissionControl.h"
 #include "shell/popups/Panel.h"
 #include "shell/transition/CutAnim.h"
 
@@ -72,7 +72,7 @@ void EmojiControl::ClearSave() { EmojiSaveClass::ClearSaveData(); }
 void EmojiControl::OnAnswerWrong() { EmojiModeReport::Report_AnswerWrong(level); }
 
 void EmojiControl::OnAnswerRight(bool /*isgetbonus*/, bool /*skip*/, float /*delay*/) {
-  LevelHooks::triggerMission("LevelPass");
+  MissionControl::TriggerMission("LevelPass");
   GetBonus();
   EmojiModeReport::Report_Levelpass(level);
   Advance();

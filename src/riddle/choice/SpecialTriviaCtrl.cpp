@@ -2,9 +2,9 @@
 
 #include "core/state/GameCommon.h"
 #include "core/state/GameData.h"
+#include "engagement/ranking/RankData.h"
 #include "platform/Log.h"
 #include "riddle/level/GameControl.h"
-#include "riddle/level/LevelHooks.h"
 #include "riddle/level/MainPass.h"
 #include "riddle/result/Bravo.h"
 #include "riddle/result/SuccessPanel.h"
@@ -76,7 +76,7 @@ void SpecialTriviaCtrl::SetSuccessPanel(bool isBonusPass, bool hasReward) {
   panel.wrongCount = wrongCount;
   panel.level = level;
   panel.SetBonus(GameCommon::bonus(), isBonusPass);
-  if (hasReward) LevelHooks::addRankedLevel();
+  if (hasReward) RankData::AddLevelCount();
 }
 
 Routine SpecialTriviaCtrl::OnSuccess() {

@@ -10,13 +10,16 @@
 #include "core/saves/SaveClass.h"
 #include "core/state/GameCommon.h"
 #include "core/state/MPlayerPrefs.h"
+#include "engagement/missions/ActivityBtn.h"
+#include "engagement/missions/MissionControl.h"
+#include "engagement/ranking/RankData.h"
+#include "engagement/rate/RatePanel.h"
 #include "engagement/signin/DailyPanel.h"
 #include "engagement/signin/NewDailypanel.h"
 #include "platform/Platform.h"
 #include "riddle/board/ValueParent.h"
 #include "riddle/guide/Special.h"
 #include "riddle/guide/Tutorial.h"
-#include "riddle/level/LevelHooks.h"
 #include "riddle/level/MainPass.h"
 #include "riddle/level/Title.h"
 #include "riddle/list/LevelUpdating.h"
@@ -29,7 +32,6 @@ namespace {
 
 constexpr int kRatePromptLevels[]{5, 15, 30};
 constexpr int kFirstAdvertButtonLevel = 3;
-constexpr int kFirstMissionLevel = 5;
 constexpr float kCelebrationDelay = 0.5f;
 
 /// From this level on the sign-in is offered even if the tutorial never ended.
@@ -120,8 +122,8 @@ std::string GameControl::ratepath() {
 
 void GameControl::CheckRate() {
   if (!std::ranges::count(kRatePromptLevels, level)) return;
-  if (MPlayerPrefs::GetBool("AlreadyRate") || MPlayerPrefs::GetBool(ratepath())) return;
-  LevelHooks::openRatePrompt();
+  if (MPlayerPrefs::GetBool(RatePanel::kRatedKey) || MPlayerPrefs::GetBool(ratepath())) return;
+  RatePanel::single->Open();
   MPlayerPrefs::SetBool(ratepath(), true);
   escape = false;
 }
@@ -177,7 +179,7 @@ void GameControl::OnBoosterUsed(Booster booster) {
     case Booster::Reveal:
       FlurryMsg::OnHintUsed();
       FlurryMsg::OnBoostHint(level);
-      LevelHooks::triggerMission("Boost");
+      MissionControl::TriggerMission("Boost");
       break;
     case Booster::Remove:
       FlurryMsg::OnBoostDelete(level);
@@ -204,7 +206,7 @@ void GameControl::OnAnswerWrong() {
 
 void GameControl::OnAnswerRight(bool isgetbonus, bool skip, float delay) {
   const bool bonus = isgetbonus && MainPass::IsNewest(level);
-  LevelHooks::triggerMission("LevelPass");
+  MissionControl::TriggerMission("LevelPass");
   FlurryMsg::OnLevel1Guide_PASSED();
   FlurryMsg::OnLevel1Guide_WRONGANDPASSED();
   Success(bonus, skip, delay);
@@ -232,7 +234,7 @@ void GameControl::SetSuccessPanel(bool hasReward) {
   panel.hasReward = hasReward;
   panel.SetBonus(GameCommon::bonus(), isGetBonus);
   panel.usedTime = usedTime;
-  if (hasReward) LevelHooks::addRankedLevel();
+  if (hasReward) RankData::AddLevelCount();
 }
 
 Routine GameControl::SuccessIn(int passed, float delay) {
@@ -255,7 +257,10 @@ void GameControl::OnInterstitialShown() { FlurryMsg::Report_FullAdsByLevel(level
 
 void GameControl::MoveOn() {
   pull();
-  if (GameData::level() >= kFirstMissionLevel) LevelHooks::startMissions();
+  if (GameData::level() >= MissionControl::kFirstLevel && MissionControl::mission_list->empty()) {
+    MissionControl::single->Check();
+    ActivityBtn::single->Show();
+  }
   OfferSignIn();
   if (GameData::playingLevel() > GameData::GetLevelCount()) BackToHome();
   CloseSuccessPanel(kPopupTime);

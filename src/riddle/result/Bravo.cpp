@@ -1,9 +1,9 @@
 #include "riddle/result/Bravo.h"
 
 #include "core/state/GameCommon.h"
+#include "engagement/missions/MissionControl.h"
 #include "platform/Platform.h"
 #include "riddle/level/LetterMode.h"
-#include "riddle/level/LevelHooks.h"
 #include "riddle/result/GradeLettering.h"
 
 namespace vx {
@@ -37,7 +37,7 @@ void Bravo::Pick(Grade grade) {
   onLanguageChanged(GameCommon::language());
   t->sprite = titles[static_cast<int>(grade)];
   t->SetNativeSize();
-  if (grade == Grade::Excellent) LevelHooks::triggerMission("Excellent");
+  if (grade == Grade::Excellent) MissionControl::TriggerMission("Excellent");
 }
 
 void Bravo::ShowBravo(float delay) {

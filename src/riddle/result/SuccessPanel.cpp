@@ -8,6 +8,7 @@
 #include "core/state/GameCommon.h"
 #include "core/state/MPlayerPrefs.h"
 #include "core/state/PlayerKeyManager.h"
+#include "engagement/ranking/RankingPanel.h"
 #include "engine/motion/Animation.h"
 #include "engine/scene/Stage.h"
 #include "engine/ui/Button.h"
@@ -104,7 +105,7 @@ void SuccessPanel::OnShown() {
 void SuccessPanel::OnHidden() {
   if (object().IsDoomed()) return;
   CancelCall(&SuccessPanel::ShowRankPanel);
-  if (rankingPanel) rankingPanel->SetActive(false);
+  if (rankingPanel) rankingPanel->object().SetActive(false);
   BoxAnim::onBoxOpened.Leave(*this);
   BoxAnim::onAnimEnd.Leave(*this);
   // The player may have moved on before the opening or the chest had ended.
@@ -155,8 +156,9 @@ void SuccessPanel::SetBravo() {
 }
 
 void SuccessPanel::ShowRankPanel() {
-  rankingPanel->SetActive(true);
-  initRankPanel(isGetBonus);
+  rankingPanel->object().SetActive(true);
+  rankingPanel->hasReward = hasReward;
+  rankingPanel->InitRankPanel(isGetBonus);
   rankInit = true;
 }
 
@@ -176,7 +178,7 @@ Routine SuccessPanel::OpenAnimCo() {
     co_await SpellAnswer();
   }
   if (isGetBonus) co_await FillBar();
-  if (rankingPanel && rankingPanel->IsActive()) co_await Seconds(kRankTime);
+  if (rankingPanel && rankingPanel->object().IsActive()) co_await Seconds(kRankTime);
   EndOpening();
 }
 

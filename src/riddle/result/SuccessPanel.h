@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/levels/LevelRecord.h"
-#include "engine/Hook.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "riddle/level/Grade.h"
@@ -20,6 +19,7 @@ class AnswerLetters;
 class BoxAnim;
 class EncourageText;
 class LevelRateTest;
+class RankingPanel;
 class RewardSlider;
 class SentenceLayout;
 class nextbtn;
@@ -27,9 +27,6 @@ class nextbtn;
 class SuccessPanel : public Popup<SuccessPanel, PopupId::Success> {
  public:
   static constexpr int kAdvertCoins = 15;
-
-  /// Fills the ranking area, which has just been shown.
-  static inline Hook<void(bool updaterank)> initRankPanel;
 
   // The result of the pass.
   std::string type{LevelRecord::kFillIn};
@@ -65,7 +62,7 @@ class SuccessPanel : public Popup<SuccessPanel, PopupId::Success> {
   Ref<Object> chestPrompt;  ///< asks for the tap that opens the chest
   Ref<EncourageText> encourageText;
   Ref<LevelRateTest> levelratetest;
-  Ref<Object> rankingPanel;  ///< only in the ranking variant
+  Ref<RankingPanel> rankingPanel;  ///< only in the ranking variant
   Ref<nextbtn> nextbtn_;
   Ref<Image> adbtn;  ///< carries a Button and an Animation
   Sprite adbtnsprite;

@@ -5,10 +5,10 @@
 
 #include "core/device/AudioManager.h"
 #include "core/state/GameCommon.h"
+#include "engagement/ranking/RankData.h"
 #include "platform/Log.h"
 #include "platform/Strings.h"
 #include "riddle/level/GameControl.h"
-#include "riddle/level/LevelHooks.h"
 #include "riddle/result/SuccessPanel.h"
 #include "shell/popups/PanelManager.h"
 
@@ -226,7 +226,7 @@ void SentenceModeCtrl::SetSuccessPanel(bool isGetBonus, bool hasReward) {
   panel.hasReward = hasReward;
   panel.level = level;
   panel.SetBonus(GameCommon::bonus(), isGetBonus);
-  if (isGetBonus) LevelHooks::addRankedLevel();
+  if (isGetBonus) RankData::AddLevelCount();
 }
 
 }  // namespace vx

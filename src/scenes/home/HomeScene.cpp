@@ -3,6 +3,7 @@
 #include "analytics/experiments/PlaybtnTest.h"
 #include "core/state/GameData.h"
 #include "scenes/daily/DailyEntries.h"
+#include "scenes/engagement/MissionBoard.h"
 #include "scenes/engagement/SignInPanels.h"
 #include "scenes/home/Home.h"
 #include "scenes/home/HomeTestPanel.h"
@@ -64,6 +65,7 @@ void BuildHomeScene(Object& scene, const Theme& theme) {
   BuildTriviaEntry(home);
   BuildModeButtons(home);
   BuildTopBar(home);
+  BuildMissions(home);
   BuildCoinBox(home);
   BuildSignIn(shell, theme);
   BuildSettingPanel(shell.popups, theme);

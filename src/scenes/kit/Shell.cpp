@@ -2,6 +2,7 @@
 
 #include "core/language/LanguageManager.h"
 #include "core/state/GameCommon.h"
+#include "engagement/missions/MissionControl.h"
 #include "engine/Resources.h"
 #include "scenes/kit/Adverts.h"
 #include "scenes/kit/Kit.h"
@@ -60,6 +61,7 @@ ShellParts Shell(Object& scene, const Theme& theme) {
   coins.highSorting = Group(scene, "HighSorting");
   const Node overlay = Group(scene, "Overlay");
   AdvertWait(overlay);
+  MissionControl::maincanvas = overlay;
   return {background, content, coins.object(), popups, cover, overlay, coins, panels};
 }
 

@@ -3,6 +3,7 @@
 #include "modes/PictrueClick.h"
 #include "riddle/level/Title.h"
 #include "riddle/result/Bravo.h"
+#include "scenes/engagement/MissionBoard.h"
 #include "scenes/letters/LevelPopups.h"
 #include "scenes/letters/LevelTestPanel.h"
 #include "scenes/result/Celebration.h"
@@ -35,6 +36,7 @@ void BuildRebusControls(const LetterScreen& screen, Object& picture) {
   BuildPauseButton(screen);
   BuildLevelTitle(screen);
   for (const auto& digit : screen.shell.content.As<Title>().lvImg) digit->color = kInk.WithAlpha(0.25f);
+  BuildMissions(screen);
   BuildSalute(screen);
   screen.mode.bravo = BuildBravo(screen.shell.content);
   BuildResultPopup(screen.shell, screen.theme);

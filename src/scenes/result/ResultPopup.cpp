@@ -1,5 +1,6 @@
 #include "scenes/result/ResultPopup.h"
 
+#include "engagement/ranking/RankingPanel.h"
 #include "engine/motion/Animation.h"
 #include "platform/Strings.h"
 #include "riddle/board/Letter.h"
@@ -10,6 +11,7 @@
 #include "riddle/result/SuccessPanel.h"
 #include "riddle/sentence/SentenceLayout.h"
 #include "scenes/debug/TestPanel.h"
+#include "scenes/engagement/RankingList.h"
 #include "scenes/kit/Rewards.h"
 #include "scenes/result/Celebration.h"
 #include "scenes/result/WordBoxes.h"
@@ -65,8 +67,8 @@ constexpr CardLayout kRanked{.size = {940, 1500},
                              .ratingY = -275,
                              .compactSize = {940, 1500},
                              .hasRanking = true};
-constexpr Vec2 kRankingArea{840, 810};
 
+constexpr float kRankingY = 18;
 constexpr float kAnswerWidth = 850;
 constexpr float kLetterZoom = 1.22f;
 constexpr Vec2 kChoice{396, 160};
@@ -183,7 +185,7 @@ SuccessPanel& BuildCard(Object& popups, const Theme& theme, const CardLayout& la
   panel.animObject = BuildFestivities(card, layout.size.y / 2, layout.figures, layout.figureScale);
   const ui::Node frame = ui::Picture(card, "ui/card").Size(layout.size.x, layout.size.y);
   BuildTitle(card, panel, layout.size.y / 2);
-  if (layout.hasRanking) panel.rankingPanel = ui::Group(card, "Ranking").Size(kRankingArea.x, kRankingArea.y).Hidden();
+  if (layout.hasRanking) panel.rankingPanel = BuildRankingList(card, kRankingY);
   BuildChoices(card, panel, layout.buttonsY);
   BuildAnswer(card, theme, panel, layout);
   BuildProgress(card, panel, layout);

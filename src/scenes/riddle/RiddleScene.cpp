@@ -4,6 +4,8 @@
 #include "riddle/guide/Special.h"
 #include "riddle/level/GameControl.h"
 #include "riddle/result/Bravo.h"
+#include "scenes/engagement/LevelOffers.h"
+#include "scenes/engagement/MissionBoard.h"
 #include "scenes/engagement/SignInPanels.h"
 #include "scenes/letters/Boosters.h"
 #include "scenes/letters/LetterBoard.h"
@@ -33,6 +35,7 @@ void BuildTestPanel(const LetterScreen& screen, GameControl& game) {
   panel.Section("Screens");
   panel.Action("SpecialAnim", "Special intro", [&game] { game.SpecialAnim(); });
   AddResultOptions(panel);
+  AddEngagementTools(panel);
   AddSignInScreens(panel, screen.shell, screen.theme);
   panel.OverlaySwitches();
 }
@@ -55,6 +58,7 @@ void BuildRiddleScene(Object& scene, const Theme& theme) {
 
   BuildPauseButton(screen);
   BuildLevelTitle(screen);
+  BuildMissions(screen);
   BuildSalute(screen);
   BuildTutorial(screen, boosters);
   game.special = BuildSpecialIntro(screen);
@@ -63,6 +67,8 @@ void BuildRiddleScene(Object& scene, const Theme& theme) {
 
   BuildPausePanel(screen, PauseExtra::LevelList);
   BuildCheckPanel(screen);
+  BuildRatePrompt(screen.shell.popups, theme);
+  BuildSurpriseChest(screen.shell.popups, theme);
   BuildSignIn(screen.shell, theme);
   BuildUnlockToast(screen.shell.overlay);
   if (GameData::TestMode) BuildTestPanel(screen, game);

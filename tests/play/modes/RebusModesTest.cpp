@@ -1,11 +1,11 @@
 #include <nlohmann/json.hpp>
 
+#include "engagement/missions/MissionControl.h"
 #include "modes/emoji/EmojiControl.h"
 #include "modes/picture/PhraseGuide.h"
 #include "platform/Files.h"
 #include "platform/Strings.h"
 #include "play/modes/Modes.h"
-#include "riddle/level/LevelHooks.h"
 
 namespace vx::modes {
 namespace {
@@ -46,8 +46,8 @@ TEST_P(EachMode, IsPlayedWithHintsAWrongAnswerAndARestartOfTheGame) {
   game.Tap("deletebtn");
   EXPECT_EQ(game.Coins(), coins) << "the letters are removed once a level";
 
-  std::vector<std::string> missions;
-  LevelHooks::triggerMission.Connect([&](const std::string& type) { missions.push_back(type); });
+  std::vector<Mission>& missions = *MissionControl::mission_list;
+  missions = {{.type = "Boost"}, {.type = "LevelPass"}, {.type = "Excellent"}};
   game.Tap("searchbtn");
   board::Solve(game);
   EXPECT_FALSE(files::Exists(game.DataPath(mode.SaveFile(3))));
@@ -57,14 +57,14 @@ TEST_P(EachMode, IsPlayedWithHintsAWrongAnswerAndARestartOfTheGame) {
   EXPECT_EQ(game.prefs().GetInt(mode.LevelKey()), 4);
   EXPECT_EQ(game.prefs().GetInt("Bonus Count"), 1);
 
-  std::vector<std::string> expected{"Boost", "LevelPass", "Excellent"};
-  if (mode.scene != "Emoji") std::erase(expected, "LevelPass");
-  EXPECT_EQ(missions, expected);
+  for (const Mission& mission : missions) {
+    EXPECT_EQ(mission.now_progress, mission.type != "LevelPass" || mode.scene == "Emoji") << mission.type;
+  }
 
   std::vector<std::string> reports = game.TakeEvents();
   std::erase_if(reports, [](const std::string& event) { return event.find("ModeLevel") == std::string::npos; });
   const std::string event = mode.scene + "ModeLevel ";
-  expected = {event + "Passed_0=Start", event + "Wrong_0=3", event + "Passed_0=3"};
+  std::vector<std::string> expected{event + "Passed_0=Start", event + "Wrong_0=3", event + "Passed_0=3"};
   if (mode.scene == "Phrase") expected.clear();
   EXPECT_EQ(reports, expected);
 }

@@ -124,11 +124,14 @@ TEST(RiddleFlow, TheRatePromptComesOnceOnItsLevel) {
   Play game = Play::AtLevel(kIceCream - 2).With("AlreadyRate", 0);
   game.Wait(0);
   int prompts = 0;
-  LevelHooks::openRatePrompt.Connect([&] { ++prompts; });
   for (const int level : {kIceCream + 1, kIceCream, kIceCream}) {
     GameData::SetPlayingLevel(level);
     GameControl::single->ResetLevel();
     WaitForLevel(game, level);
+    if (game.Popup() == "RatePanel") {
+      ++prompts;
+      game.Tap("CloseRatePanel");
+    }
     EXPECT_EQ(prompts, level == kIceCream);
   }
 }

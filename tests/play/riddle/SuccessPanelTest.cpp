@@ -3,8 +3,10 @@
 #include "analytics/experiments/Experiments.h"
 #include "core/state/GameCommon.h"
 #include "core/state/GameData.h"
+#include "engagement/missions/MissionControl.h"
+#include "engagement/ranking/RankData.h"
+#include "engagement/ranking/RankingPanel.h"
 #include "riddle/board/Letter.h"
-#include "riddle/level/LevelHooks.h"
 #include "riddle/result/Bravo.h"
 #include "riddle/result/EncourageText.h"
 #include "riddle/result/SuccessPanel.h"
@@ -16,7 +18,6 @@ namespace vx {
 namespace {
 
 using testing::Contains;
-using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -52,12 +53,11 @@ void WatchAdvert(Play& game) {
 
 TEST(SuccessPanel, CelebratesAPassAndMovesOnByOneLevel) {
   Play game = WithBonusCount(3);
-  std::vector<std::string> missions;
   board::Solve(game);
-  LevelHooks::triggerMission.Connect([&](const std::string& type) { missions.push_back(type); });
+  Mission& mission = MissionControl::mission_list->front() = {.type = "Excellent"};
   game.Wait(0.8);
   EXPECT_EQ(game.Find<Bravo>().t->sprite.Name(), "Language/English/excellent");
-  EXPECT_THAT(missions, ElementsAre("Excellent"));
+  EXPECT_EQ(mission.now_progress, 1);
 
   game.WaitForPopup("SuccessPanel");
   game.Wait(0.3);
@@ -182,13 +182,14 @@ TEST(SuccessPanel, EncouragesOnlyTheFirstPassOfALevelInTheTable) {
 TEST(SuccessPanel, TheRankingVariantFillsItsListLateFromTheSecondPassOn) {
   Play game = WithBonusCount(0).With(TestRank.key, 1);
   game.Wait(0);
-  int fills = 0;
-  SuccessPanel::initRankPanel.Connect([&](bool updaterank) { fills += updaterank; });
+  const Object& list = SuccessPanel::single->rankingPanel->object();
   for (const int pass : {1, 2}) {
     Pass(game);
-    EXPECT_EQ(fills, 1);
+    const int rank = RankData::GetNowRankIndex();
+    EXPECT_EQ(list.IsShown(), pass == 1);
     WaitForNext(game);
-    EXPECT_EQ(fills, pass);
+    EXPECT_TRUE(list.IsShown());
+    EXPECT_LT(RankData::GetNowRankIndex(), rank);
     game.Tap("NextLevel");
     game.Wait(2);
   }

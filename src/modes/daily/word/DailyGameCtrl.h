@@ -25,8 +25,8 @@ class DailyGameCtrl : public LetterMode {
   bool timePause = false;
   bool isTimeup = true;  ///< also until the countdown starts
 
-  void SetTimePause() { timePause = true; }
-  void SetTimeContinue() { timePause = false; }
+  void SetTimePause() override { timePause = true; }
+  void SetTimeContinue() override { timePause = false; }
 
   void TakeInto(int from, const std::string& value) override;
   void TakeOut(int from);
