@@ -53,8 +53,8 @@ class QuizMode : public LiveMode {
   virtual void ReadQuestion();
   /// Takes the options away.
   void Reset() { OptionsList->HideAll(); }
-  void SetTimePause() { timePause = true; }
-  void SetTimeContinue() { timePause = false; }
+  void SetTimePause() override { timePause = true; }
+  void SetTimeContinue() override { timePause = false; }
 
   bool IsDecided() const override { return isWin; }
   bool RefusesShop() const override { return false; }

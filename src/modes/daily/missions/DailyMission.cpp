@@ -16,9 +16,14 @@ void CountOne(QuizMission::Counts counts) {
 
 }  // namespace
 
-void DailyMission::AddAnsweredCount() { CountOne(QuizMission::Counts::Answered); }
+const QuizMission& DailyMission::Of(QuizMission::Counts counts, QuizMission::Period period) {
+  return *std::ranges::find_if(
+      kQuizMissions, [=](const QuizMission& mission) { return mission.counts == counts && mission.period == period; });
+}
 
-void DailyMission::AddCorrectCount() { CountOne(QuizMission::Counts::Correct); }
+void DailyMission::AddAnsweredCount() { CountOne(Answered); }
+
+void DailyMission::AddCorrectCount() { CountOne(Correct); }
 
 bool DailyMission::GetRewardState(int index) { return kQuizMissions.at(index).IsClaimed(); }
 
@@ -31,7 +36,14 @@ void DailyMission::OnCreated() {
 }
 
 void DailyMission::CheckUpdate() {
-  for (const QuizMission& mission : kQuizMissions) mission.Roll();
+  CheckRewardDate_Daily();
+  CheckRewardDate_Weekly();
+  CheckRewardDate_Monthly();
+}
+
+void DailyMission::Roll(QuizMission::Period period) {
+  Of(Answered, period).Roll();
+  Of(Correct, period).Roll();
 }
 
 void DailyMission::InitItems() {

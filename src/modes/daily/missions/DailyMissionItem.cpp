@@ -30,9 +30,9 @@ void GiveItems(int count) {
 
 void DailyMissionItem::Init(const QuizMission& mission) {
   index = mission.index;
-  target = mission.target;
-  mission_name->text = LanguageService::GetStringByKey(mission.TextKey());
-  icon->sprite = icon_list[static_cast<int>(mission.period)];
+  SetTarget(mission.target);
+  SetText(LanguageService::GetStringByKey(mission.TextKey()));
+  SetIcon(static_cast<int>(mission.period));
   refreshTime->text = TimeLeft(mission);
   SetReward(mission.reward);
   SetProgress(mission.Count());

@@ -32,6 +32,9 @@ class DailyMissionItem : public Component {
 
  private:
   bool IsClaimed() const { return kQuizMissions[index].IsClaimed(); }
+  void SetText(std::string text) { mission_name->text = std::move(text); }
+  void SetIcon(int i) { icon->sprite = icon_list.at(i); }
+  void SetTarget(int t) { target = t; }
   void SetReward(const QuizMission::Reward& reward);
   void SetProgress(int count);
 

@@ -25,6 +25,7 @@
 namespace vx {
 namespace {
 
+constexpr const char* kTestProgressKey = "DailyTriviaJindu_Test";
 constexpr int kChallengeQuestions = 3;
 constexpr int kChallengeOptions = 3;
 constexpr int kArabicLineLength = 30;
@@ -53,6 +54,10 @@ void Spend(QuizItem item) {
 }  // namespace
 
 bool TriviaControl::isTestMode() { return DailyQuizTest.Is(DailyQuizTest.DailyQuiz); }
+
+int TriviaControl::jinduTest() {
+  return MPlayerPrefs::HasKey(kTestProgressKey) ? MPlayerPrefs::GetInt(kTestProgressKey) : 1;
+}
 
 TriviaControl::DayGameData TriviaControl::GetDayGameData() {
   if (!MPlayerPrefs::HasKey(CountKey())) return {1, kDayQuestions};
@@ -123,17 +128,21 @@ void TriviaControl::TryAgain_5() {
 void TriviaControl::Check(OptionButton& option, float delay) {
   Judge(option);
   DailyMission::AddAnsweredCount();
-  if (isWin) {
-    DailyMission::AddCorrectCount();
-    DailyChallenge::Report_QuestionDone(questionID);
-    ++point_count;
-  }
   ++answer_count;
-  CallAfter(isWin ? delay : kVerdictTime, &TriviaControl::AfterAnswer);
+  isWin ? AnswerRight(delay) : AnswerWrong();
   DailyMission::single->InitItems();
   SetDayGameData(answer_count, questNums);
   if (hasAllowance_ && TimerScript::hasInterAd && TryInterstitial()) TimerScript::_instance->ResetTimer();
 }
+
+void TriviaControl::AnswerRight(float delay) {
+  DailyMission::AddCorrectCount();
+  DailyChallenge::Report_QuestionDone(questionID);
+  ++point_count;
+  CallAfter(delay, &TriviaControl::AfterAnswer);
+}
+
+void TriviaControl::AnswerWrong() { CallAfter(kVerdictTime, &TriviaControl::AfterAnswer); }
 
 void TriviaControl::AfterAnswer() { answer_count <= questNums ? ReadQuestion() : End(); }
 

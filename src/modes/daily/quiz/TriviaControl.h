@@ -31,6 +31,8 @@ class TriviaControl : public QuizMode {
 
   /// Whether the player is in the daily-quiz group.
   static bool isTestMode();
+  /// A tester's stored progress (jindu); 1 without one.
+  static int jinduTest();
   static DayGameData GetDayGameData();
   static void SetDayGameData(int count, int questNums);
 
@@ -60,6 +62,9 @@ class TriviaControl : public QuizMode {
   bool ClockRuns() const override { return point_count < questNums; }
   void TimeUp() override;
 
+  void AnswerRight(float delay);
+  void AnswerWrong();
+  /// After either kind of answer.
   void AfterAnswer();
   void End();
   void End_Test();
