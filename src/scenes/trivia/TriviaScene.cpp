@@ -10,7 +10,6 @@
 #include "scenes/trivia/QuizScreen.h"
 #include "scenes/trivia/TriviaPopups.h"
 #include "shell/widgets/ButtonColor.h"
-#include "shell/widgets/HintObject.h"
 
 namespace vx {
 namespace {
@@ -49,9 +48,7 @@ void BuildTriviaScene(Object& scene, const Theme& theme) {
 }
 
 void BuildTriviaEntry(const Home& home) {
-  const ui::Node button = BuildModeButton(home, 0, "TriviaModeBtn", "trivia", Text("TriviaMode"), Tint::Orange);
-  auto& entry = button.Add<TriviaModeBtn>();
-  entry.hintObj = BuildLockNotice(button.OnTap(entry, &TriviaModeBtn::OnClick));
+  BuildModeEntry<TriviaModeBtn>(home, 0, "TriviaModeBtn", "trivia", Text("TriviaMode"), Tint::Orange);
 }
 
 }  // namespace vx
