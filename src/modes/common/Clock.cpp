@@ -17,6 +17,7 @@ void Clock::SetClock(int t) {
   const bool isAlarm = t <= kAlarmSeconds;
   text->text = std::to_string(t);
   text->color = isAlarm ? kAlarm : kNormal;
+  alarmFace->SetActive(isAlarm);
   if (!isAlarm) return;
   ScaleTo(text, kPulseScale, kPulseTime).OnComplete([this, t] {
     if (t != 0) AudioManager::PlaySound(AudioManager::clarm);

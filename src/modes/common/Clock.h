@@ -10,6 +10,7 @@ class Clock : public Component {
   static inline Ref<Clock> single;
 
   Ref<Label> text;
+  Ref<Object> alarmFace;  ///< lights up behind the red of the last seconds
   // Its parents behind the scene's content, among it, and above the popups.
   Ref<Object> hideSorting;
   Ref<Object> normalSorting;

@@ -9,6 +9,9 @@ namespace {
 
 /// The banner comes to rest this far under its parent.
 constexpr float kBannerFall = 180;
+constexpr Color kNight = Color::Hex(0x140e33);
+
+ui::Node BuildDial(Object& parent, Color color) { return ui::Picture(parent, "ui/pill").Size(230, 88).Colored(color); }
 
 }  // namespace
 
@@ -16,10 +19,14 @@ Clock& BuildClock(const ui::ShellParts& shell) {
   const ui::Node normal = ui::Group(shell.content, "ClockPlace");
   const ui::Node face = ui::Group(normal, "Clock").AtTop(0, ui::kTopBarDown);
   auto& clock = face.Add<Clock>();
-  // Dark in both themes, so that the red of the last seconds stands out.
-  ui::Picture(face, "ui/pill").Size(230, 88).At(14, 0).Colored(Color::Hex(0x140e33, 0.85f));
+  // Dashes show while a mode hides the dial that covers them.
+  const ui::Node blank = BuildDial(face, kNight).At(14, 0);
+  for (const float x : {4.0f, 52.0f})
+    ui::Picture(blank, Sprite::Solid()).Size(32, 10).At(x, 0).Colored(kWhite.WithAlpha(0.6f));
+  const ui::Node dial = BuildDial(face, kNight).At(14, 0);
+  clock.alarmFace = BuildDial(dial, Color::Hex(0xfffdf5)).Hidden();
+  clock.text = ui::Label(dial, "", 60, {140, 80}).At(28, 1).Colored(kWhite);
   ui::Picture(face, "timed/stopwatch").At(-84, 8);
-  clock.text = ui::Label(face, "", 60, {140, 80}).At(42, 1).Colored(kWhite);
   clock.hideSorting = shell.background;
   clock.normalSorting = normal;
   clock.highSorting = shell.overlay;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/scene/Viewport.h"
+#include "engine/scene/Stage.h"
 #include "modes/common/Clock.h"
 #include "modes/common/FailTextAnim.h"
 #include "modes/daily/quiz/TriviaControl.h"
@@ -11,12 +11,15 @@
 #include "scenes/kit/Adverts.h"
 #include "scenes/letters/LetterScreen.h"
 #include "scenes/timed/Countdown.h"
+#include "services/ads/ADController.h"
 #include "shell/widgets/HintObject.h"
 
 namespace vx {
 namespace {
 
 constexpr float kLampHeight = 44;
+/// The bar of helps moves down by this share of a screen's spare height.
+constexpr float kHelpsShare = 0.86f;
 
 struct HelpLook {
   const char* icon;
@@ -26,6 +29,10 @@ struct HelpLook {
 /// In the order of QuizItem.
 constexpr HelpLook kHelps[]{
     {"trash", Tint::Red, -260}, {"skip", Tint::Orange, 260}, {"check", Tint::Green, 0}, {"check", Tint::Green, 0}};
+
+float BannerHeight() {
+  return static_cast<float>(ADController::_instance->GetBannerHeight()) / Stage::Get().viewport.PixelsPerUnit();
+}
 
 AnimationClip Shudder() {
   return {{{AnimationClip::Channel::X, {{{0, 0}, {0.05f, -26}, {0.13f, 22}, {0.21f, -14}, {0.29f, 7}, {0.36f, 0}}}}}};
@@ -76,22 +83,24 @@ void BuildBoard(const QuizScreen& screen, QuizFeedback& feedback) {
 
 }  // namespace
 
-QuizLayout QuizLayout::For(const Rect& screen, bool hasHelps) {
-  const float spare = screen.Size().y - Viewport::kReferenceSize.y;
+QuizLayout QuizLayout::For(const Rect& screen, float bannerHeight, bool hasHelps) {
+  // The helps are the lowest row, and rise by all that a banner is taller than usual.
+  const float spare =
+      screen.Size().y - Viewport::kReferenceSize.y - std::max(0.0f, bannerHeight - ui::kBannerHeight) / kHelpsShare;
   const auto down = [&](float units, float shareOfSpare) { return screen.max.y - units - spare * shareOfSpare; };
   const float halfWidth = std::min(screen.max.x - 50, 590.0f);
   return {.progressY = down(290, 0.1f),
           .board = {{-halfWidth, down(hasHelps ? 790 : 930, 0.4f)}, {halfWidth, down(348, 0.1f)}},
           .optionsY = down(hasHelps ? 1174 : 1320, 0.62f),
           .optionPitch = (hasHelps ? 182 : 215) + spare * 0.06f,
-          .helpsY = down(1648, 0.86f)};
+          .helpsY = down(1648, kHelpsShare)};
 }
 
 QuizScreen::QuizScreen(Object& scene, const Theme& theme, QuizMode& mode, bool hasHelps)
     : theme(theme),
       mode(mode),
       shell(ui::Shell(scene, theme)),
-      layout(QuizLayout::For(ui::Screen(), hasHelps)),
+      layout(QuizLayout::For(ui::Screen(), BannerHeight(), hasHelps)),
       home(ui::CornerButton(shell.content, theme, "BackToHome", "home")),
       helps(ui::Group(shell.content, "Helps").At(0, layout.helpsY)),
       hasHelps_(hasHelps) {
@@ -102,7 +111,7 @@ QuizScreen::QuizScreen(Object& scene, const Theme& theme, QuizMode& mode, bool h
   feedback.rightFlash = Color::Hex(0x9dff4a);
   feedback.wrongFlash = Color::Hex(0xff2018);
 
-  mode.clockTime = BuildClock(shell).text->object();
+  mode.clockTime = BuildClock(shell).text->object().parent();
   BuildProgress(*this, feedback);
   BuildBoard(*this, feedback);
   optionArea_ = &shell.content->AddChild("OptionArea");

@@ -13,7 +13,7 @@ class QuizItemButton;
 
 struct QuizLayout {
   /// A screen without helps has three options, and gives their room to the rest.
-  static QuizLayout For(const Rect& screen, bool hasHelps);
+  static QuizLayout For(const Rect& screen, float bannerHeight, bool hasHelps);
 
   float progressY;
   Rect board;

@@ -1,6 +1,7 @@
 #include "core/state/GameData.h"
 #include "modes/daily/quiz/DailyItemButton.h"
 #include "play/quiz/Quiz.h"
+#include "scenes/trivia/QuizScreen.h"
 
 namespace vx::quiz {
 namespace {
@@ -191,6 +192,17 @@ TEST(DailyQuiz, EveryScreenKeepsTheLook) {
     Answer(game, true);
     ExpectCleanLayout(game);
   });
+}
+
+TEST(DailyQuiz, ATallBannerLiftsTheHelpsAndTheOptionsMakeWay) {
+  const Rect screen{{-540, -960}, {540, 960}};
+  const QuizLayout usual = QuizLayout::For(screen, 150, true);
+  const QuizLayout lifted = QuizLayout::For(screen, 250, true);
+  EXPECT_NEAR(lifted.helpsY - usual.helpsY, 100, 0.1);
+  EXPECT_GT(lifted.optionPitch, kOptionSize.y);
+  const float reach = 1.5f * lifted.optionPitch + kOptionSize.y / 2;
+  EXPECT_LT(lifted.optionsY + reach, lifted.board.min.y);
+  EXPECT_GT(lifted.optionsY - reach, lifted.helpsY + 80);
 }
 
 TEST(DailyQuiz, EveryQuestionOfEveryLanguageIsLegible) {
