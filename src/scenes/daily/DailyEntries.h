@@ -5,6 +5,10 @@
 
 namespace vx {
 
+class TestPanel;
+
 void BuildDailyEntries(const Home& home);
+/// Lets a tester swap the calendar's button for one of another look.
+void AddNewerChallengeButton(TestPanel& panel, const Home& home);
 
 }  // namespace vx

@@ -3,8 +3,11 @@
 #include <limits>
 
 #include "core/state/GameData.h"
+#include "engagement/rate/RatePanel.h"
 #include "modes/daily/word/DailyGameCtrl.h"
 #include "scenes/daily/ResultPopup.h"
+#include "scenes/engagement/LevelOffers.h"
+#include "scenes/engagement/MissionBoard.h"
 #include "scenes/letters/Boosters.h"
 #include "scenes/letters/LetterBoard.h"
 #include "scenes/letters/LevelPopups.h"
@@ -34,6 +37,13 @@ DailyChallengeBravo& BuildBravo(const LetterScreen& screen) {
 /// The riddles begin again after the last.
 int EndlessLevels() { return std::numeric_limits<int>::max(); }
 
+void BuildTestPanel(const LetterScreen& screen) {
+  BuildRatePrompt(screen.shell.popups, screen.theme);
+  TestPanel panel = BuildLevelTestPanel(screen, GameData::SetDailyIndex, EndlessLevels);
+  panel.Action("RatePanel", "Rate prompt", [] { RatePanel::single->Open(); });
+  panel.OverlaySwitches();
+}
+
 }  // namespace
 
 void BuildWordGame(Object& scene, const Theme& theme) {
@@ -50,6 +60,7 @@ void BuildWordGame(Object& scene, const Theme& theme) {
   KeepClearOfBanner(screen);
 
   BuildPauseButton(screen);
+  BuildMissions(screen);
   game.clockTime = BuildClock(screen.shell);
   game.bravo = BuildBravo(screen);
   game.failText = BuildFailBanner(screen.shell, screen.layout.board.min.y);
@@ -57,7 +68,7 @@ void BuildWordGame(Object& scene, const Theme& theme) {
   BuildPausePanel(screen, PauseExtra::None);
   BuildCheckPanel(screen);
   BuildEndPanel(screen.shell.popups, theme);
-  if (GameData::TestMode) BuildLevelTestPanel(screen, GameData::SetDailyIndex, EndlessLevels).OverlaySwitches();
+  if (GameData::TestMode) BuildTestPanel(screen);
 }
 
 }  // namespace vx

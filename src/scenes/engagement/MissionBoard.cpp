@@ -124,9 +124,12 @@ void BuildMissions(const Home& home) {
 }
 
 void BuildMissions(const LetterScreen& screen) {
-  const Vec2 place = screen.layout.LeftCorner();
-  MissionPanel& panel = BuildBoard(screen.shell.popups, screen.theme);
-  BuildButton(screen.shell.content, screen.theme, panel, {112, 120}).At(place.x, place.y);
+  BuildMissions(screen.shell, screen.theme, screen.layout.LeftCorner());
+}
+
+void BuildMissions(const ui::ShellParts& shell, const Theme& theme, Vec2 place) {
+  MissionPanel& panel = BuildBoard(shell.popups, theme);
+  BuildButton(shell.content, theme, panel, {112, 120}).At(place.x, place.y);
 }
 
 Object& BuildMissionControl(Object& root) {

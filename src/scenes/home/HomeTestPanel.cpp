@@ -2,6 +2,7 @@
 
 #include "core/state/MPlayerPrefs.h"
 #include "modes/picture/TicketPanel.h"
+#include "scenes/daily/DailyEntries.h"
 #include "scenes/debug/TestPanel.h"
 #include "scenes/debug/WidgetSheet.h"
 #include "scenes/engagement/SignInPanels.h"
@@ -45,6 +46,7 @@ void BuildHomeTestPanel(const Home& home, const LegacyNotices& notices) {
   AddScreens(panel, notices);
   AddWidgetSheet(panel, home.shell.overlay, home.theme);
   AddLuckyWheel(panel, home);
+  AddNewerChallengeButton(panel, home);
   AddSignInScreens(panel, home.shell, home.theme);
   panel.OverlaySwitches();
   panel.Experiments();

@@ -5,6 +5,7 @@
 #include "platform/Strings.h"
 #include "scenes/daily/QuizMissions.h"
 #include "scenes/daily/ResultPopup.h"
+#include "scenes/engagement/MissionBoard.h"
 #include "scenes/kit/Adverts.h"
 #include "scenes/trivia/QuizScreen.h"
 
@@ -50,6 +51,8 @@ void BuildDailyQuiz(Object& scene, const Theme& theme) {
   quiz.itemParent = screen.helps;
   quiz.failBtn = BuildPlayOn(screen, quiz);
   BuildQuizMissions(screen.shell, theme);
+  // The daily-quiz group has its own missions here, and no room under the board for a second button.
+  if (!TriviaControl::isTestMode()) BuildMissions(screen.shell, theme, screen.layout.board.min + Vec2{50, 0});
   BuildEndPanel(screen.shell.popups, theme);
 }
 

@@ -1,3 +1,4 @@
+#include "engagement/rate/RatePanel.h"
 #include "modes/daily/EndPanel.h"
 #include "play/daily/Daily.h"
 #include "riddle/boosters/ItemButton.h"
@@ -94,6 +95,36 @@ TEST(DailyWordGame, ASkipWinsItsStarUnlessTimeRanOutBehindTheQuestion) {
   game.WaitForPopup("EndPanel");
   EXPECT_EQ(game.Coins(), 50);
   EXPECT_EQ(game.prefs().GetInt(DayKey(19)), 1);
+}
+
+TEST(DailyWordGame, ARunEndsOnceWhenTimeRunsOutDuringTheLastSkip) {
+  Play game = Player().WithCoins(50);
+  StartWordGame(game);
+  for (int riddle = 1; riddle < DailyGameCtrl::targetprogress; ++riddle) {
+    board::Solve(game);
+    WaitForRiddle(game);
+  }
+  WaitForSecondsLeft(game, 1);
+  // A skip fills one slot a frame, so the last second ends before the word is whole.
+  game.Wait(0.96);
+  DailyGameCtrl::single->SkipThisLevel();
+  game.Wait(4);
+  EXPECT_EQ(game.Popup(), "EndPanel");
+  const std::vector<std::string> events = game.TakeEvents();
+  EXPECT_THAT(events, Contains(StartsWith("DailyChallenge_Timeout")).Times(1));
+  EXPECT_THAT(events, Contains("DailyChallenge Star=3").Times(1));
+}
+
+TEST(DailyWordGame, TheRatePromptHoldsTheCountdown) {
+  Play game = Player().InTestMode();
+  StartWordGame(game);
+  RatePanel::single->Open();
+  const int left = SecondsLeft();
+  game.Wait(3);
+  EXPECT_EQ(SecondsLeft(), left);
+  game.Back();
+  game.Wait(2);
+  EXPECT_LT(SecondsLeft(), left);
 }
 
 TEST(DailyWordGame, LeavingSpendsTheFreeRunAndItsRiddle) {
