@@ -57,7 +57,7 @@ void QuizMode::ReadQuestion() {
   PrepareTexts();
 
   questionJindu->text = fmt::format("{} / {}", answer_count, questNums);
-  questionJindu->object().SetActive(true);
+  progressBar->SetActive(true);
   QuestionText->text = question;
   feedback->ShowQuestion(answer_count, questNums);
   OptionsList->Deal(std::span(options).first(optionsNum));

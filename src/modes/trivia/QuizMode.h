@@ -18,6 +18,7 @@ class QuizFeedback;
 class QuizMode : public LiveMode {
  public:
   Ref<Label> questionJindu;  ///< "2 / 3"; jindu is pinyin for "progress"
+  Ref<Object> progressBar;   ///< holds it, beside the lamps
   Ref<Label> QuestionText;
   Ref<OptionGroup> OptionsList;
   Ref<Object> clockTime;  ///< the countdown's number

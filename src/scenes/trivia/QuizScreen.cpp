@@ -62,6 +62,7 @@ void BuildProgress(const QuizScreen& screen, QuizFeedback& feedback) {
   feedback.mascot = ui::Picture(perch, feedback.thinking).Pivot(0.5f, 0);
 
   const ui::Node pill = ui::Picture(row, "ui/pill").Size(width - 190, 80).At(95, 0).Colored(screen.theme.well);
+  screen.mode.progressBar = pill;
   screen.mode.questionJindu =
       ui::Heading(pill, "", 46, {170, 66}, screen.theme.outline).Named("questionJindu").At(pill->size.x / 2 - 108, 1);
   const ui::Node track = ui::Group(pill, "Lamps").Size(pill->size.x - 236, kLampHeight).At(-100, 0);

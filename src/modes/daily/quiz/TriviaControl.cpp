@@ -192,7 +192,7 @@ Routine TriviaControl::EndPanelIn(float delay) {
 
 void TriviaControl::End_Test() {
   failBtn->SetActive(true);
-  questionJindu->object().SetActive(false);
+  progressBar->SetActive(false);
   QuestionText->text = LanguageService::GetStringByKey("Text_DailyQuiz_PlayPlayLimit");
   Reset();
   itemParent->SetActive(false);
