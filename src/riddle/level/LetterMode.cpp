@@ -130,6 +130,11 @@ void LetterMode::Reset() {
 bool LetterMode::HasSpareKeys() const { return strings::Length(key) > strings::Length(answer); }
 
 bool LetterMode::Charge(Booster booster, int itemNums) {
+  if (booster == Booster::Skip && rules.skipPaysAtOnce && CanPayFor(booster, 0)) {
+    GameCommon::SetCoin(GameCommon::totalCoin() - PriceOf(booster));
+    CoinPanel::single->UpdateCoin();
+    return true;
+  }
   const bool paid = PayFor(booster, itemNums);
   if (!paid) Shopping();
   return paid;

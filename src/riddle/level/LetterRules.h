@@ -8,6 +8,7 @@ namespace vx {
 struct LetterRules {
   bool freeInTutorial = false;
   bool skipTakesItem = false;
+  bool skipPaysAtOnce = false;  ///< the counter jumps to the new balance, and no lack of coins is reported
   // Whether the booster is refused on a level that has no more keys than characters.
   bool revealNeedsSpareKeys = false;
   bool removeNeedsSpareKeys = false;
@@ -34,7 +35,11 @@ inline constexpr LetterRules kRiddleRules{.freeInTutorial = true,
                                           .menuSound = &AudioManager::playbtnclick};
 inline constexpr LetterRules kPictureRules{.removeNeedsSpareKeys = true};
 inline constexpr LetterRules kEmojiRules{};
-inline constexpr LetterRules kDailyWordRules{
-    .flightTime = 0, .fliesFreedKey = false, .hasLevelClock = false, .lingerTime = 0.9f, .firstAdvertAtOnce = false};
+inline constexpr LetterRules kDailyWordRules{.skipPaysAtOnce = true,
+                                             .flightTime = 0,
+                                             .fliesFreedKey = false,
+                                             .hasLevelClock = false,
+                                             .lingerTime = 0.9f,
+                                             .firstAdvertAtOnce = false};
 
 }  // namespace vx
