@@ -65,6 +65,13 @@ TEST_F(SentenceLayoutTest, WordsCloseUpOverEmptySlotsAndTheCaretMarksTheNext) {
   EXPECT_FALSE(layout->line->IsActive());
 }
 
+TEST_F(SentenceLayoutTest, WordsAndCaretCanRunFromRightToLeft) {
+  layout->xMax = 1000;
+  layout->direction = -1;
+  EXPECT_THAT(Lay({"W", "W", ""}), ElementsAre(Vec2(120, 0), Vec2(-100, 0), testing::_));
+  EXPECT_EQ(CaretFor(2), -210);
+}
+
 TEST_F(SentenceLayoutTest, AMeasuredTableReadsBack) {
   options.assetsDir = VEXTORA_ASSETS_DIR;
   Restart();

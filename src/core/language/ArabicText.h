@@ -8,6 +8,8 @@ namespace vx {
 
 /// Whether the current language is Arabic.
 bool IsArabic();
+/// Along the x axis: -1 for Arabic, else 1.
+inline float ReadingDirection() { return IsArabic() ? -1 : 1; }
 
 enum class VowelMarks { Shown, Hidden };
 

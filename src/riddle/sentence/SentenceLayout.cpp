@@ -75,11 +75,11 @@ void SentenceLayout::PlaceRows() {
   const int rows = static_cast<int>(rowList.size());
   float y = static_cast<float>(std::min(rows, kCentredRows) - 1) * dy / 2;
   for (int row = 0; row < rows; ++row, y -= dy) {
-    float left = -fullXLength[row] / 2;
+    float start = -fullXLength[row] / 2;
     for (int box = 0; box < rowList[row]; ++box) {
       const float width = xsizeList[gridPositions.size()];
-      gridPositions.emplace_back(left + width / 2, y);
-      if (width > 0) left += width + dx;
+      gridPositions.emplace_back(direction * (start + width / 2), y);
+      if (width > 0) start += width + dx;
     }
   }
 }
@@ -108,7 +108,7 @@ void SentenceLayout::UpdateLine(int targetIdx) {
   if (!line->IsActive()) return;
 
   const auto beside = [this](std::ptrdiff_t box, float side) {
-    return gridPositions[box] + Vec2{side * (xsizeList[box] + dx) / 2, 0};
+    return gridPositions[box] + Vec2{direction * side * (xsizeList[box] + dx) / 2, 0};
   };
   const auto firstWord = std::ranges::find_if(xsizeList, isFilled);
   if (targetIdx > 0) {

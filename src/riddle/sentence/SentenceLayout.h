@@ -11,9 +11,10 @@ namespace vx {
 
 class SentenceLayout : public Component {
  public:
-  float xMax = 0;  ///< the widest a row may be
-  float dx = 0;    ///< the gap between boxes
-  float dy = 0;    ///< from one row to the next
+  float xMax = 0;       ///< the widest a row may be
+  float dx = 0;         ///< the gap between boxes
+  float dy = 0;         ///< from one row to the next
+  float direction = 1;  ///< -1 where words run from right to left
   Template sentenceItem;
   Ref<Object> line;  ///< the caret; only the answer row has one
   Event<SentenceItem&> onItemClick;

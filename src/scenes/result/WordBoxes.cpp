@@ -1,5 +1,6 @@
 #include "scenes/result/WordBoxes.h"
 
+#include "core/language/ArabicText.h"
 #include "core/state/GameCommon.h"
 #include "riddle/sentence/SentenceLayout.h"
 #include "riddle/sentence/TextFontSize.h"
@@ -40,6 +41,7 @@ ui::Node BuildWordBoxes(Object& parent, const Theme& theme, WordBoxUse use, floa
   layout.xMax = width;
   layout.dx = 8;
   layout.dy = 128;
+  layout.direction = ReadingDirection();
   layout.sentenceItem = [&theme, use](Object& under) -> Object& { return BuildWordBox(under, theme, use); };
   return rows;
 }

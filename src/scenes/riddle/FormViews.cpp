@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/language/ArabicText.h"
 #include "riddle/choice/SpecialOption.h"
 #include "riddle/choice/SpecialTriviaCtrl.h"
 #include "riddle/sentence/SentenceFit.h"
@@ -32,7 +33,7 @@ StValueCount& BuildLanterns(const LetterScreen& screen, Object& view) {
   count.empty = ui::Art("sentence/lantern/empty");
   count.green = ui::Art("sentence/lantern/green");
   count.red = ui::Art("sentence/lantern/red");
-  const ui::Node row = ui::Group(root, "Row").With<Grid>(kLanterns, Vec2{74, 0});
+  const ui::Node row = ui::Group(root, "Row").With<Grid>(kLanterns, Vec2{74 * ReadingDirection(), 0});
   count.row = row;
   for (int i = 0; i < kLanterns; ++i) count.lanterns.push_back(ui::Picture(row, count.empty).Scale(1.25f));
   return count;
