@@ -1,12 +1,12 @@
 #include "scenes/letters/Boosters.h"
 
-#include "riddle/boosters/BoosterRow.h"
 #include "riddle/boosters/ClearButton.h"
 #include "riddle/boosters/HintShower.h"
 #include "riddle/boosters/ItemButton.h"
 #include "riddle/boosters/tipbtn.h"
 #include "riddle/level/LetterMode.h"
 #include "scenes/kit/Adverts.h"
+#include "shell/widgets/CentredRow.h"
 
 namespace vx {
 namespace {
@@ -56,7 +56,7 @@ ui::Node DressItem(ItemButton& button, const std::string& icon, Tint tint) {
 
 BoosterParts BuildBoosters(const LetterScreen& screen, Object& parent) {
   const ui::Node root = ui::Group(parent, "Buttons");
-  const ui::Node row = ui::Group(root, "BoosterRow").At(0, screen.layout.boostersY).With<BoosterRow>(kPitch);
+  const ui::Node row = ui::Group(root, "BoosterRow").At(0, screen.layout.boostersY).With<CentredRow>(kPitch);
   auto& prices = root.Add<HintShower>();
   const BoosterParts parts{root,
                            row,

@@ -39,6 +39,8 @@ Object& DressKey(Keybtn& key, const Theme& theme) {
 Object& DressSlot(Valuebtn& slot, const Theme& theme) {
   BuildWell(slot, theme, kSlotSize);
   Object& well = slot.keybackImg->object();
+  // The rim lets the player count the letters at a glance, even against the night sky.
+  ui::Picture(well, "ui/outline").Size(well.size.x, well.size.y).Colored(kWhite.WithAlpha(0.22f));
   slot.bonusCoin = ui::Coin(well, 60).At(0, 4);
   slot.light = ui::Picture(well, "ui/pill").Size(68, 10).At(0, -36).Colored(kUnderline);
   slot.bonusBadge = ui::Coin(BuildFace(slot, kSlotSize), 42).At(36, 46);

@@ -7,12 +7,14 @@
 #include "riddle/level/LayoutAdaptive.h"
 #include "riddle/level/LetterMode.h"
 #include "riddle/level/Title.h"
+#include "shell/widgets/CentredRow.h"
 
 namespace vx {
 namespace {
 
 constexpr Color kTipColor{0.616f, 0.988f, 0.188f, 1};
 constexpr float kDigitPitch = 27;
+constexpr Vec2 kTabSize{160, 60};
 
 }  // namespace
 
@@ -39,13 +41,13 @@ void BuildLevelTitle(const LetterScreen& screen) {
   title.levelText = text;
   std::ranges::copy(Resources::Get().LoadFrames("ui/digit"), title.num.begin());
 
-  // Like the page number of a book: faint, and ending at the same place however many digits it has.
-  Object& board = *screen.mode.PicsTrans;
-  Vec2 place = board.size / 2.0f - Vec2{70 + 3 * kDigitPitch, 64};
-  for (Ref<Image>& digit : title.lvImg) {
-    digit = ui::Picture(board, title.num[0]).At(place.x, place.y).Colored(kWhite.WithAlpha(0.3f));
-    place.x += kDigitPitch;
-  }
+  // An index tab on the board's upper edge. It is no child of the board, so it serves every form of level.
+  const Object& board = *screen.mode.PicsTrans;
+  const ui::Node tab = ui::Picture(screen.shell.content, ui::Art("fill", screen.theme.accent)).Named("LevelTab");
+  tab.Size(kTabSize.x, kTabSize.y).At(150 - board.size.x / 2, board.position.y + board.size.y / 2 - 4);
+  const ui::Node digits = ui::Group(tab, "Digits").With<CentredRow>(kDigitPitch);
+  ui::Picture(digits, "ui/number-sign");
+  for (Ref<Image>& digit : title.lvImg) digit = ui::Picture(digits, title.num[0]);
 }
 
 ui::Node BuildQuestionBoard(const LetterScreen& screen, Object& view) {

@@ -34,7 +34,7 @@ struct LetterScreen {
 };
 
 void BuildPauseButton(const LetterScreen& screen);
-/// "Level 12" in the top bar, and the number again in the corner of the question board, which must be built.
+/// "Level 12" in the top bar, and its number on a tab of the question board, which must be built.
 void BuildLevelTitle(const LetterScreen& screen);
 /// The empty board, as the mode's `PicsTrans`.
 ui::Node BuildQuestionBoard(const LetterScreen& screen, Object& view);

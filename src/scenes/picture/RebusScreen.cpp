@@ -1,7 +1,6 @@
 #include "scenes/picture/RebusScreen.h"
 
 #include "modes/PictrueClick.h"
-#include "riddle/level/Title.h"
 #include "riddle/result/Bravo.h"
 #include "scenes/engagement/MissionBoard.h"
 #include "scenes/letters/LevelPopups.h"
@@ -35,7 +34,6 @@ void BuildRebusControls(const LetterScreen& screen, Object& picture) {
   KeepClearOfBanner(screen);
   BuildPauseButton(screen);
   BuildLevelTitle(screen);
-  for (const auto& digit : screen.shell.content.As<Title>().lvImg) digit->color = kInk.WithAlpha(0.25f);
   BuildMissions(screen);
   BuildSalute(screen);
   screen.mode.bravo = BuildBravo(screen.shell.content);

@@ -1,8 +1,8 @@
-#include "riddle/boosters/BoosterRow.h"
+#include "shell/widgets/CentredRow.h"
 
 namespace vx {
 
-void BoosterRow::OnLateFrame() {
+void CentredRow::OnLateFrame() {
   const auto roomOf = [this](const Object& place) { return place.IsActive() ? place.scale.x * pitch_ : 0; };
   float x = 0;
   for (const auto& place : object().children()) x -= roomOf(*place) / 2;
