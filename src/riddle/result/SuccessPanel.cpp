@@ -208,8 +208,7 @@ void SuccessPanel::BeginOpening() {
   SetBarText(before);
   rewardSlider->InitProgress(ShareOfPeriod(before));
 
-  answerFade_.Kill();
-  answerArea->opacity = 1;
+  FadeResult(1, 0);
   Stlayout->HideAll();
   wordPos->ResetWord();
   CoinPanel::single->SetHighSorting();
@@ -297,18 +296,24 @@ void SuccessPanel::ChangeBtn() {
 Routine SuccessPanel::GetCoinBox() {
   SetChoices(false);
   co_await Seconds(kChestAfter);
-  answerFade_ = FadeGroupTo(answerArea, 0, kMakeWayTime);
+  FadeResult(0, kMakeWayTime);
   boxAnim->ShowBox();
   chestPrompt->SetActive(true);
   while (!boxAnim->isopened) co_await NextFrame();
   chestPrompt->SetActive(false);
 }
 
+void SuccessPanel::FadeResult(float opacity, float seconds) {
+  for (Tween& fade : std::exchange(resultFades_, {})) fade.Kill();
+  resultFades_.push_back(FadeGroupTo(answerArea, opacity, seconds));
+  if (rankingPanel) resultFades_.push_back(FadeGroupTo(rankingPanel, opacity, seconds));
+}
+
 void SuccessPanel::AddCoin() {
   if (!std::exchange(owesChest_, false)) return;
   CoinPanel::single->AddCoin_New(CostTest.GetBoxRewardCount());
   SetChoices(true);
-  answerFade_ = FadeGroupTo(answerArea, 1, kMakeWayTime);
+  FadeResult(1, kMakeWayTime);
 }
 
 void SuccessPanel::ClearSlider() {

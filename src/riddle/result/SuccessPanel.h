@@ -54,7 +54,7 @@ class SuccessPanel : public Popup<SuccessPanel, PopupId::Success> {
   Ref<Image> crown;
   std::array<Sprite, 2> crownSprite;
   Ref<Object> animObject;  ///< the decoration, which a lost level goes without
-  Ref<Object> answerArea;  ///< holds the letters and the sentence, and makes way for the chest
+  Ref<Object> answerArea;  ///< holds the letters and the sentence
   Ref<AnswerLetters> wordPos;
   Ref<SentenceLayout> Stlayout;
   Ref<RewardSlider> rewardSlider;
@@ -117,6 +117,8 @@ class SuccessPanel : public Popup<SuccessPanel, PopupId::Success> {
   void Rate(int rating);
 
   Routine GetCoinBox();
+  /// The answer and the ranking make way for the chest.
+  void FadeResult(float opacity, float seconds);
   void AddCoin();
   void ClearSlider();
   Routine SliderToZero();
@@ -128,7 +130,7 @@ class SuccessPanel : public Popup<SuccessPanel, PopupId::Success> {
   bool rankInit = false;
   bool owesChest_ = false;  // from the opening until the chest has paid
   Tween encourageFade_;
-  Tween answerFade_;
+  std::vector<Tween> resultFades_;
 };
 
 }  // namespace vx

@@ -69,7 +69,7 @@ ui::Node BuildFestivities(Object& parent, float top, Vec2 feet, float figureScal
 ui::Node BuildChestPrompt(Object& stand, float wordsY) {
   const ui::Node prompt = ui::Group(stand, "ChestPrompt");
   ui::Picture(prompt, "ui/glow").Size(620, 520).Colored(Color::Hex(0xffd84a));
-  const ui::Node words = ui::Heading(prompt, Text("ResultOpenChest"), 46, {800, 70}, LipOf(Tint::Orange));
+  const ui::Node words = ui::Label(prompt, Text("ResultOpenChest"), 48, {800, 70}).Colored(LipOf(Tint::Orange));
   const AnimationClip pulse{{{AnimationClip::Channel::Scale, {{{0, 1}, {0.5f, 1.05f}, {1, 1}}}}}, true};
   words.At(0, wordsY).Add<Animation>(pulse).playsWhenShown = true;
   return prompt;

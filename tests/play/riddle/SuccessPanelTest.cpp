@@ -195,6 +195,16 @@ TEST(SuccessPanel, TheRankingVariantFillsItsListLateFromTheSecondPassOn) {
   }
 }
 
+TEST(SuccessPanel, TheRankingMakesWayForTheChest) {
+  Play game = WithBonusCount(9).With(TestRank.key, 1);
+  Pass(game);
+  game.WaitUntil("the chest", [&] { return game.Find<BoxAnim>().isActive; });
+  EXPECT_EQ(SuccessPanel::single->rankingPanel->object().opacity, 0);
+  game.Back();
+  WaitForNext(game);
+  EXPECT_EQ(SuccessPanel::single->rankingPanel->object().opacity, 1);
+}
+
 TEST(SuccessPanel, ALevelIsRatedOnceThroughTheOldEntranceToo) {
   Play game = WithBonusCount(0);
   game.Wait(0);
