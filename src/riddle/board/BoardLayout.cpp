@@ -38,8 +38,10 @@ WordLengths LengthsOf(const std::vector<std::string>& words) {
 
 float KeyPitch(int themeID) { return themeID == 0 ? 142 : 151; }
 
+int KeyRows(int count) { return count <= 5 ? 1 : count <= 12 ? 2 : 3; }
+
 Vec2 KeyPosition(int index, int count, float pitch) {
-  const int rows = count <= 5 ? 1 : count <= 12 ? 2 : 3;
+  const int rows = KeyRows(count);
   const int perRow = count / rows;
   const int row = index / perRow;
   const float topRow = rows == 3 ? 1 : 0.5f;

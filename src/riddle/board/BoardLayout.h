@@ -15,7 +15,9 @@ WordLengths LengthsOf(const std::vector<std::string>& words);
 
 /// The distance between two keys in a theme.
 float KeyPitch(int themeID);
-/// One row up to 5 keys, two up to 12, three beyond. A count that does not divide evenly spills into a further row.
+/// One row up to 5 keys, two up to 12, three beyond.
+int KeyRows(int count);
+/// A count that does not divide evenly spills into a further row.
 Vec2 KeyPosition(int index, int count, float pitch);
 
 struct SlotPlace {

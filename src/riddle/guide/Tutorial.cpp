@@ -9,6 +9,7 @@
 #include "core/state/MPlayerPrefs.h"
 #include "core/state/PlayerKeyManager.h"
 #include "platform/Log.h"
+#include "platform/Strings.h"
 #include "riddle/board/ValueParent.h"
 #include "riddle/level/GameControl.h"
 
@@ -23,9 +24,16 @@ constexpr float kDimTime = 0.25f;
 int StoredStep() { return MPlayerPrefs::GetInt(PlayerKeyManager::tutorialstep); }
 void StoreStep(int step) { MPlayerPrefs::SetInt(PlayerKeyManager::tutorialstep, step); }
 
-bool IsRiddle(int level) {
+std::optional<LevelRecord> RiddleAt(int level) {
   const auto record = level <= GameData::GetLevelCount() ? GameData::GetValue(level) : std::nullopt;
-  return record && record->form() == LevelRecord::kFillIn;
+  return record && record->form() == LevelRecord::kFillIn ? record : std::nullopt;
+}
+
+/// The bubble fits only between one row of slots and two of keys.
+bool LeavesRoomForBubble(int level) {
+  const auto riddle = RiddleAt(level);
+  return riddle && RiddleSlotPlaces(LengthsOf(strings::Split(riddle->answer(), ' '))).front().position.y == 0 &&
+         KeyRows(strings::Length(riddle->key())) <= 2;
 }
 
 void SetKeysActive(bool isActive) {
@@ -42,7 +50,7 @@ void Tutorial::Check() {
   tips->object().SetActive(false);
   Buttons->SetActive(true);
 
-  if (!IsRiddle(1)) return StoreStep(kOver);
+  if (!RiddleAt(1)) return StoreStep(kOver);
   Log::Info("Start to check tutorial step");
   FlurryMsg::OnLevel1Guide_Start();
   if (!IsTutorialOver() && GameData::playingLevel() <= kLastGuidedLevel) {
@@ -135,8 +143,7 @@ void Tutorial::ShowAnswer() {
 Routine Tutorial::tutorial_2_Test() {
   StoreStep(kOver);
   for (const Booster gift : kGifts) SetCoinMark(gift, false);
-  // The other forms leave no room for the bubble.
-  if (IsRiddle(GameData::playingLevel())) {
+  if (LeavesRoomForBubble(GameData::playingLevel())) {
     tips->SetPosition(kSecondLevelPlace);
     Say("GuideBoosters");
   }

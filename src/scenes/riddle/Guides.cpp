@@ -11,8 +11,9 @@
 namespace vx {
 namespace {
 
-constexpr float kBubbleHeight = 160;
-constexpr float kHeadRoom = 190;
+/// Leaves air around it between the slots and the keys.
+constexpr float kTutorialBubbleHeight = 136;
+constexpr float kHeadRoom = 170;
 constexpr float kSlide = 120;
 /// The picture is drawn this much enlarged, so that it covers the screen from wherever its hole is.
 constexpr float kSpotlightScale = 8;
@@ -38,16 +39,16 @@ BubbleParts Bubble(Object& parent, float height) {
   const ui::Node root = ui::Group(parent, "Tips").Hidden();
   const Vec2 size{width - kHeadRoom, height};
   const ui::Node frame = ui::Picture(root, "ui/bubble").Size(size.x, size.y).Pivot(0.5f - kHeadRoom / 2 / size.x, 0.5f);
-  const ui::Node text = ui::Label(frame, "", 46, size - Vec2{110, 24}).Wrapped().At(kHeadRoom / 2 + 14, 6);
-  const ui::Node head = ui::Picture(root, "mascot/head").Size(230, 230);
+  const ui::Node text = ui::Label(frame, "", 46, size - Vec2{100, 20}).Wrapped().At(kHeadRoom / 2 + 14, 6);
+  const ui::Node head = ui::Picture(root, "mascot/head").Size(210, 210);
   head.Pivot(width / 2 / head->size.x, 0.47f);
   return {root, head, frame, text};
 }
 
 }  // namespace
 
-Tips& BuildBubble(Object& parent) {
-  const BubbleParts bubble = Bubble(parent, kBubbleHeight);
+Tips& BuildBubble(Object& parent, float height) {
+  const BubbleParts bubble = Bubble(parent, height);
   auto& tips = bubble.root.Add<Tips>();
   tips.head = bubble.head.At(-kSlide / 3, 0);
   tips.frame = bubble.frame.At(-kSlide, 0);
@@ -73,7 +74,7 @@ void BuildTutorial(const LetterScreen& screen, const BoosterParts& boosters) {
   tutorial.hand = PointingHand;
 
   // The first level has no boosters, which leaves their place free. On the second the bubble stands over the keys.
-  Tips& tips = BuildBubble(root);
+  Tips& tips = BuildBubble(root, kTutorialBubbleHeight);
   tutorial.tips = tips;
   for (Tips::Places* places : {&tips.pos1, &tips.pos2, &tips.pos3}) {
     (*places)[Tutorial::kFirstLevelPlace] = {0, screen.layout.boostersY};

@@ -8,8 +8,8 @@ namespace vx {
 class Special;
 class Tips;
 
-/// Hidden, as wide as the screen allows and 160 high.
-Tips& BuildBubble(Object& parent);
+/// Hidden, as wide as the screen allows.
+Tips& BuildBubble(Object& parent, float height = 160);
 /// A template: the bobbing hand, whose fingertip stays just clear of a tile one world unit above it.
 Object& PointingHand(Object& parent);
 

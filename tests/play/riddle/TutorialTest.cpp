@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/levels/RiddlesReader.h"
 #include "riddle/board/ValueParent.h"
 #include "riddle/guide/Special.h"
 #include "riddle/guide/Tutorial.h"
@@ -122,6 +123,37 @@ TEST(Tutorial, ItsBubbleCoversNothingOnAnyScreen) {
       EXPECT_THAT(CoveredByBubble(game), IsEmpty());
     }
   }
+}
+
+/// Makes an English level a copy of another, before the riddle scene opens.
+Play NewPlayerWith(int level, int copyOf) {
+  Play game = Play::AtHome().With("Tutorial Step", level == 1 ? 1 : 3);
+  game.prefs().Set("EnglishLevel", level);
+  game.prefs().Set("EnglishPlayingLevel", level);
+  auto& levels = const_cast<std::vector<LevelRecord>&>(RiddlesReader::RiddlesDict("English"));
+  levels[level - 1] = levels[copyOf - 1];
+  game.Tap("LoadGame");
+  sequence::WaitForLevel(game, level);
+  return game;
+}
+
+TEST(Tutorial, IsOverAtOnceWhenTheFirstLevelIsNoRiddle) {
+  for (const int choiceOrSentence : {4, 8}) {
+    Play game = NewPlayerWith(1, choiceOrSentence);
+    EXPECT_EQ(StoredStep(game), -1);
+    EXPECT_THROW(game.Find<Tips>(), std::runtime_error);
+    sequence::Solve(game);
+    sequence::GoOn(game);
+    sequence::WaitForLevel(game, 2);
+  }
+}
+
+TEST(Tutorial, LeavesItsBubbleOutWhereTheSecondLevelHasNoRoom) {
+  constexpr int kThreeKeyRows = 15;
+  Play game = NewPlayerWith(2, kThreeKeyRows);
+  ASSERT_GT(KeyParent::single->count(), 12);
+  EXPECT_EQ(StoredStep(game), -1);
+  EXPECT_THROW(game.Find<Tips>(), std::runtime_error);
 }
 
 TEST(Tips, ABubbleShownAgainStandsAtItsPlace) {
