@@ -59,6 +59,17 @@ TEST_F(Promotion, TakesTheBannersPlaceFromAPassToTheNextLevel) {
   EXPECT_EQ(game.log().Count("PushShow"), 2);
 }
 
+TEST_F(Promotion, DoesNotFollowAPlayerWhoLeavesAChoiceLevelAtOnce) {
+  Promote({"a.one"});
+  Play game = Online(Play::AtLevel(4));
+  sequence::Solve(game);
+  game.WaitUntil("the next level", [&] {
+    if (game.Popup() == "SuccessPanel") game.Back();
+    return game.Shows("Level 5");
+  });
+  EXPECT_TRUE(game.Shows(kBanner));
+}
+
 TEST_F(Promotion, LeavesOutInstalledAppsAndReportsANewInstallOnce) {
   const std::vector<std::string> apps{"a.old", "a.fresh", "a.absent"};
   Promote(apps, {{"minPushCount", 2}});

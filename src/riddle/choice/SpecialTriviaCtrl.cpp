@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "riddle/level/GameControl.h"
 #include "riddle/level/MainPass.h"
+#include "riddle/list/LevelPages.h"
 #include "riddle/result/Bravo.h"
 #include "riddle/result/SuccessPanel.h"
 
@@ -55,8 +56,11 @@ void SpecialTriviaCtrl::AfterAnswerRight() { Pass(MainPass::IsNewest(level)); }
 
 void SpecialTriviaCtrl::AnswerWrong() {
   ++wrongCount;
+  Report_Wrong();
   if (IsDecided()) Pass(false);
 }
+
+void SpecialTriviaCtrl::Report_Wrong() const { Log::Info("Wrong_{} {}_{}", PageOf(level) - 1, level, wrongCount); }
 
 void SpecialTriviaCtrl::Pass(bool withBonus) {
   isGetBonus = withBonus;
@@ -92,7 +96,8 @@ Routine SpecialTriviaCtrl::OnSuccess() {
   co_await Seconds(kPanelDelay);
   if (!GameControl::IsSuccessPanelShown()) {
     co_await GameControl::OpenSuccessPanel();
-    if (MainPass::IsPushDue(level, level)) GameControl::push();
+    // The back key may have moved on meanwhile, and nothing would take the promotion off the next level.
+    if (MainPass::IsPushDue(level, level) && !GameControl::single->IsChangingLevel()) GameControl::push();
   }
   MainPass::PushUnlockRemind();
 }

@@ -38,6 +38,8 @@ class SpecialTriviaCtrl : public LevelForm {
   void ShowOption();
   void AnswerRight(OptionButton& option);
   void AnswerWrong();
+  /// Only to the log: no service has an event for it.
+  void Report_Wrong() const;
   void AfterAnswerRight();
   void Pass(bool withBonus);
   void SetSuccessPanel(bool isBonusPass, bool hasReward);
