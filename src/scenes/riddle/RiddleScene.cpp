@@ -31,13 +31,14 @@ ui::Node BuildRiddleView(const LetterScreen& screen) {
 }
 
 void BuildTestPanel(const LetterScreen& screen, GameControl& game) {
-  TestPanel panel = BuildLevelTestPanel(screen, GameData::SetPlayingLevel, GameData::levelcount);
-  panel.Section("Screens");
-  panel.Action("SpecialAnim", "Special intro", [&game] { game.SpecialAnim(); });
-  AddResultOptions(panel);
-  AddEngagementTools(panel);
-  AddSignInScreens(panel, screen.shell, screen.theme);
-  panel.OverlaySwitches();
+  // Fuzhu: an aid.
+  TestPanel fuzhu = BuildLevelTestPanel(screen, GameData::SetPlayingLevel, GameData::levelcount);
+  fuzhu.Section("Screens");
+  fuzhu.Action("SpecialAnim", "Special intro", [&game] { game.SpecialAnim(); });
+  AddResultOptions(fuzhu);
+  AddEngagementTools(fuzhu);
+  AddSignInScreens(fuzhu, screen.shell, screen.theme);
+  fuzhu.OverlaySwitches();
 }
 
 }  // namespace
@@ -62,7 +63,8 @@ void BuildRiddleScene(Object& scene, const Theme& theme) {
   BuildSalute(screen);
   BuildTutorial(screen, boosters);
   game.special = BuildSpecialIntro(screen);
-  game.bravo = BuildBravo(content);
+  // Over the question, so that the answer is seen turning green.
+  game.bravo = BuildBravo(ui::Group(content, "BravoPlace").At(0, screen.layout.board.min.y + 90));
   BuildMainResultPopups(screen.shell, theme);
 
   BuildPausePanel(screen, PauseExtra::LevelList);
