@@ -15,7 +15,9 @@ void CheckPanel::OnShown() {
                               {std::to_string(PriceOf(Booster::Skip))});
 }
 
-void CheckPanel::CheckTrue() { Answer({*LiveMode::current, &LiveMode::SkipThisLevel}); }
+void CheckPanel::CheckTrue() { Answer({*this, &CheckPanel::true_callback}); }
+
+void CheckPanel::true_callback() { LiveMode::current->SkipThisLevel(); }
 
 void CheckPanel::Close() { Answer({}); }
 

@@ -15,6 +15,8 @@ class CheckPanel : public Popup<CheckPanel, PopupId::Check> {
 
  private:
   void OnShown() override;
+  /// The confirmed popup has closed.
+  void true_callback();
   /// Closes the popup, unless a tap has already done so.
   void Answer(const Callback& then);
 };

@@ -33,9 +33,13 @@ void HintShower::SetPrice() {
   price1 = prices.reveal;
   price2 = prices.remove;
   price3 = prices.skip;
-  t1->text = std::to_string(prices.reveal);
-  t2->text = std::to_string(prices.remove);
-  t3->text = t4->text = std::to_string(prices.skip);
+  ResetText();
+}
+
+void HintShower::ResetText() {
+  t1->text = std::to_string(*price1);
+  t2->text = std::to_string(*price2);
+  t3->text = t4->text = std::to_string(*price3);
 }
 
 }  // namespace vx

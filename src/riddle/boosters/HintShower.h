@@ -31,6 +31,7 @@ class HintShower : public Component {
   /// A stored price bucket goes before the country's plan.
   static Prices PricesFor(std::optional<int> bucket, int plan);
   void SetPrice();
+  void ResetText();
 
  private:
   void OnCreated() override;

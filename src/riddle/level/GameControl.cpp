@@ -103,7 +103,10 @@ void GameControl::InitRiddle(const LevelRecord& record) {
   tipBtn->SetActive(false);
   questionText->InitQuestionNTip(record.question());
   DealBoard(answer);
+  CoverBySaveObj();
+}
 
+void GameControl::CoverBySaveObj() {
   SaveClass::Init();
   const bool isSaved = SaveClass::GetSaveData();
   if (isSaved && Fits(*SaveClass::saveobj())) {

@@ -61,6 +61,8 @@ class GameControl : public LetterMode {
   void InitData();
   void InitLevel();
   void InitRiddle(const LevelRecord& record);
+  /// Restores the dealt board from its stored record, or begins a fresh record.
+  void CoverBySaveObj();
   void ShowView(const std::string& form);
   void CheckRate();
 

@@ -63,7 +63,7 @@ void LetterMode::DealBoard(const std::string& words, KeyParent::Order order) {
 }
 
 bool LetterMode::Fits(const BoardSave& record) const {
-  return record.answer == answer && strings::Length(record.keys) == strings::Length(key);
+  return !isDataRewrited(record.answer, answer) && strings::Length(record.keys) == strings::Length(key);
 }
 
 void LetterMode::RestoreBoard(const BoardSave& record) {

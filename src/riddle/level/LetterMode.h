@@ -142,6 +142,7 @@ class LetterMode : public LiveMode {
   static void CloseSuccessPanel(float seconds);
 
  private:
+  static bool isDataRewrited(const std::string& oldone, const std::string& newone) { return oldone != newone; }
   bool HasSpareKeys() const;
   /// Takes an item or the price; opens the shop instead, and answers false, when neither is there.
   bool Charge(Booster booster, int itemNums);
