@@ -69,6 +69,7 @@ TEST(DebugOverlays, TheReportTextCanBeClearedOnAShortScreen) {
 TEST(DebugOverlays, EachCollectsItsOwnLines) {
   Play game = Play::AtHome().InTestMode();
   game.Tap("OpenTestPanel");
+  game.Find<ScrollView>().SetVerticalPosition(0.85f);
   game.Tap("SwitchErrorDisplay");
   game.Tap("SwitchFPS");
   game.Tap("CloseTestPanel");
