@@ -303,10 +303,11 @@ Routine SuccessPanel::GetCoinBox() {
   chestPrompt->SetActive(false);
 }
 
-void SuccessPanel::FadeResult(float opacity, float seconds) {
+void SuccessPanel::FadeResult(float presence, float seconds) {
   for (Tween& fade : std::exchange(resultFades_, {})) fade.Kill();
-  resultFades_.push_back(FadeGroupTo(answerArea, opacity, seconds));
-  if (rankingPanel) resultFades_.push_back(FadeGroupTo(rankingPanel, opacity, seconds));
+  resultFades_.push_back(FadeGroupTo(answerArea, presence, seconds));
+  // The list shrinks instead: merely unseen, its name field would take the tap that is meant for the chest.
+  if (rankingPanel) resultFades_.push_back(ScaleTo(rankingPanel, presence, seconds));
 }
 
 void SuccessPanel::AddCoin() {

@@ -118,7 +118,7 @@ class SuccessPanel : public Popup<SuccessPanel, PopupId::Success> {
 
   Routine GetCoinBox();
   /// The answer and the ranking make way for the chest.
-  void FadeResult(float opacity, float seconds);
+  void FadeResult(float presence, float seconds);
   void AddCoin();
   void ClearSlider();
   Routine SliderToZero();

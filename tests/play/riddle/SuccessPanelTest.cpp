@@ -199,10 +199,10 @@ TEST(SuccessPanel, TheRankingMakesWayForTheChest) {
   Play game = WithBonusCount(9).With(TestRank.key, 1);
   Pass(game);
   game.WaitUntil("the chest", [&] { return game.Find<BoxAnim>().isActive; });
-  EXPECT_EQ(SuccessPanel::single->rankingPanel->object().opacity, 0);
+  EXPECT_FALSE(game.CanTap("OnClickEdit"));
   game.Back();
   WaitForNext(game);
-  EXPECT_EQ(SuccessPanel::single->rankingPanel->object().opacity, 1);
+  EXPECT_TRUE(game.CanTap("OnClickEdit"));
 }
 
 TEST(SuccessPanel, ALevelIsRatedOnceThroughTheOldEntranceToo) {
