@@ -59,16 +59,26 @@ TEST_F(LanguageTest, TheFirstFileWinsByKeyAndEachKeepsItsOwn) {
   EXPECT_EQ(log.Count("Localization Key Not Found Czech : Bye "), 1);
 }
 
-TEST_F(LanguageTest, JapaneseAndThaiAreBrokenBetweenWholeLetters) {
+TEST_F(LanguageTest, JapaneseAndThaiAreBrokenAtFixedPlacesThatSpareWords) {
   EXPECT_THAT(LineLengths(Repeated("a", 30), 3), ElementsAre(30));
   Speak("Japanese");
   EXPECT_THAT(LineLengths(Repeated("あ", 30), 3), ElementsAre(14, 14, 2));
   EXPECT_THAT(LineLengths(Repeated("あ", 14) + "\nい", 3), ElementsAre(14, 1));
   EXPECT_THAT(LineLengths(Repeated("あ", 30) + "</color>", 3), ElementsAre(38));
+  EXPECT_THAT(LineLengths(Repeated("あ", 14) + "。" + Repeated("あ", 13) + "？", 3), ElementsAre(15, 14));
   Speak("Thai");
   EXPECT_THAT(LineLengths(Repeated("ก", 70), 3), ElementsAre(24, 24, 22));
-  EXPECT_THAT(LineLengths(Repeated("ก", 19) + "ที่นี่", 3), ElementsAre(22, 3));
-  EXPECT_THAT(LineLengths(Repeated("ก", 19) + "น้ำตา", 3), ElementsAre(22, 2));
+  EXPECT_THAT(LineLengths(Repeated("a", 19) + "e\u0301" + Repeated("a", 9), 3), ElementsAre(21, 9));
+  EXPECT_EQ(LanguageText::GetNstring("อะไรเอ่ย ตกลงมาจากฟ้าทั้งวัน", 3), "อะไรเอ่ย ตกลงมาจากฟ้า\nทั้งวัน");
+  EXPECT_EQ(LanguageText::GetNstring("ทั้งวันก็ไม่เจ็บ มีแต่คนวิ่งหลบ", 3), "ทั้งวันก็ไม่เจ็บ \nมีแต่คนวิ่งหลบ");
+}
+
+TEST_F(LanguageTest, ABrokenQuestionIsNotWrappedAgain) {
+  auto& label = Spawn<Label>();
+  LanguageText::ShowQuestion(label, "あ\nい");
+  EXPECT_FALSE(label.style.wraps);
+  LanguageText::ShowQuestion(label, "あい");
+  EXPECT_TRUE(label.style.wraps);
 }
 
 TEST_F(LanguageTest, ArabicKeepsItsOrderAndGetsWesternDigits) {

@@ -92,6 +92,18 @@ TEST_F(Drawing, TextWrapsAndThenShrinksUntilItFits) {
   }
 }
 
+TEST_F(Drawing, KoreanWrapsAtItsBlanks) {
+  EXPECT_EQ(typesetter().Measure("허수아비 허수아비 허수아비", {.size = 60, .wraps = true}, {420, 0}).lines, 3);
+}
+
+TEST_F(Drawing, WrappedArabicStartsAtTheRightWhateverItOpensWith) {
+  const auto centre = [this](const std::string& text) {
+    return typesetter().Draw(text, {.align = Align::Left, .wraps = true}, kWhite, {900, 100}, 1).offset.x;
+  };
+  EXPECT_LT(centre("3 keys"), 0);
+  for (const char* text : {"مفاتيح", "3 مفاتيح", "<color=red>15</color> عملة"}) EXPECT_GT(centre(text), 0) << text;
+}
+
 TEST(Markup, OnlyColourAndSizeTagsAreMarkup) {
   const std::pair<const char*, const char*> cases[]{
       {"<color=#bd2800><size=60>15</size></color>/20", "15/20"},

@@ -2,6 +2,7 @@
 
 #include "core/language/LanguageService.h"
 #include "core/state/MPlayerPrefs.h"
+#include "engine/draw/LineBreaks.h"
 #include "engine/ui/Label.h"
 #include "platform/Strings.h"
 
@@ -9,6 +10,8 @@ namespace vx {
 namespace {
 
 constexpr int kLabelLines = 3;
+/// How many characters a break may move to spare a word.
+constexpr int kBreakReach = 6;
 
 /// 0 for a language that needs no fixed breaks.
 int UsualLineLength(const std::string& language) {
@@ -20,6 +23,22 @@ int UsualLineLength(const std::string& language) {
 bool BelongsToPrevious(const std::string& character) {
   constexpr std::string_view kThaiSaraAm = "\u0E33";  // a letter to Unicode, but its ring sits on the one before
   return strings::IsCombiningMark(character) || character == kThaiSaraAm;
+}
+
+/// The allowed place nearest to `place`, best after a blank, which in Thai ends a phrase. Failing that, the next place
+/// between two whole letters.
+int LineStartNear(int place, const std::vector<std::string>& characters, const std::vector<bool>& allowed) {
+  const int length = static_cast<int>(characters.size());
+  for (const bool mustEndPhrase : {true, false}) {
+    for (int distance = 0; distance <= kBreakReach; ++distance) {
+      for (const int near : {place + distance, place - distance}) {
+        if (near > length || !allowed.at(near)) continue;
+        if (!mustEndPhrase || characters[near - 1] == " ") return near;
+      }
+    }
+  }
+  while (place < length && BelongsToPrevious(characters[place])) ++place;
+  return place;
 }
 
 }  // namespace
@@ -35,17 +54,24 @@ std::string LanguageText::GetNstring(const std::string& text, int lines) {
   const int length = strings::Length(text);
   if (lineLength * lines < length) lineLength = length / lines + 1;
 
+  const std::vector<std::string> characters = strings::Characters(text);
+  const std::vector<bool> allowed = AllowedLineStarts(text);
   std::string broken;
-  int count = 0;
-  for (const std::string& character : strings::Characters(text)) {
-    if (count >= lineLength && !BelongsToPrevious(character)) {
-      count = 0;
-      if (character != "\n") broken += '\n';
-    }
-    broken += character;
-    ++count;
+  int copied = 0;
+  const auto copyUpTo = [&](int end) {
+    for (; copied < end; ++copied) broken += characters[copied];
+  };
+  for (int place = lineLength; place < length; place += lineLength) {
+    copyUpTo(characters[place] == "\n" ? place : LineStartNear(place, characters, allowed));
+    if (copied < length && characters[copied] != "\n" && !broken.ends_with('\n')) broken += '\n';
   }
+  copyUpTo(length);
   return broken;
+}
+
+void LanguageText::ShowQuestion(Label& label, const std::string& question) {
+  label.text = question;
+  label.style.wraps = question.find('\n') == std::string::npos;
 }
 
 }  // namespace vx

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "engine/Owned.h"
 #include "engine/draw/Markup.h"
@@ -33,6 +34,18 @@ float FromPango(int units) { return static_cast<float>(units) / PANGO_SCALE; }
 const FcChar8* ToFc(const std::string& text) { return reinterpret_cast<const FcChar8*>(text.c_str()); }
 
 void SetColor(cairo_t* cairo, Color color) { cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a); }
+
+/// Pango would break Korean between any two syllables, but it reads far better broken at its blanks.
+void KeepKoreanWordsWhole(const char* text, PangoAttrList* attributes) {
+  for (const char* at = text; *at; at = g_utf8_next_char(at)) {
+    if (g_unichar_get_script(g_utf8_get_char(at)) != G_UNICODE_SCRIPT_HANGUL) continue;
+    PangoAttribute* whole = pango_attr_allow_breaks_new(false);
+    const std::string_view all(text);
+    whole->start_index = all.find_last_of(" \n", at - text) + 1;
+    whole->end_index = std::min(all.find_first_of(" \n", at - text), all.size());
+    pango_attr_list_change(attributes, whole);
+  }
+}
 
 /// A text broken into lines and placed in its box. Its space has the origin at the box's centre, with y down.
 class Paragraph {
@@ -115,6 +128,7 @@ class Paragraph {
     if (style_.letterSpacing != 0) {
       pango_attr_list_insert(list.get(), pango_attr_letter_spacing_new(ToPango(style_.letterSpacing * shrink_)));
     }
+    if (style_.wraps) KeepKoreanWordsWhole(pango_layout_get_text(layout_.get()), list.get());
     const auto channel = [](float value) { return static_cast<guint16>(value * 0xffff); };
     for (const Markup::Span& span : markup_.spans) {
       const auto add = [&](PangoAttribute* attribute) {
@@ -146,8 +160,11 @@ class Paragraph {
   }
 
   void Place() {
+    // Running text starts at the side that it is read from. A single label stays beside whatever it belongs to.
+    const bool startsAtRight =
+        style_.wraps && style_.align == Align::Left && lines_.front().text->resolved_dir == PANGO_DIRECTION_RTL;
     // Both enumerations run start, middle, end.
-    const float across = static_cast<float>(style_.align) / 2;
+    const float across = static_cast<float>(startsAtRight ? Align::Right : style_.align) / 2;
     const float down = static_cast<float>(style_.verticalAlign) / 2;
     float top = -box_.y / 2 + (box_.y - size_.y) * down;
     for (Line& line : lines_) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "analytics/experiments/Experiments.h"
+#include "core/language/LanguageText.h"
 #include "modes/common/Clock.h"
 #include "modes/common/FailTextAnim.h"
 #include "modes/trivia/QuizFeedback.h"
@@ -58,7 +59,7 @@ void QuizMode::ReadQuestion() {
 
   questionJindu->text = fmt::format("{} / {}", answer_count, questNums);
   progressBar->SetActive(true);
-  QuestionText->text = question;
+  LanguageText::ShowQuestion(*QuestionText, question);
   feedback->ShowQuestion(answer_count, questNums);
   OptionsList->Deal(std::span(options).first(optionsNum));
   chooseRight = wasRemove = isWin = isAnswered = isStart = false;

@@ -5,7 +5,7 @@
 namespace vx {
 
 Vec2 BoardStyle::Directed(Vec2 position) const {
-  return {mirrorsArabic && IsArabic() ? -position.x : position.x, position.y};
+  return {mirrorsArabic ? ReadingDirection() * position.x : position.x, position.y};
 }
 
 }  // namespace vx

@@ -13,7 +13,8 @@ constexpr float kFadeTime = 0.3f;
 
 void QuestionText::InitQuestionNTip(const std::string& question) {
   if (IsArabic() && Qtext->style.align == Align::Left) Qtext->style.align = Align::Right;
-  Qtext->text = IsArabic() ? ShapeArabic(question) : LanguageText::GetNstring(question, kMostLines);
+  LanguageText::ShowQuestion(*Qtext,
+                             IsArabic() ? ShapeArabic(question) : LanguageText::GetNstring(question, kMostLines));
 }
 
 void QuestionText::resetquestion() {

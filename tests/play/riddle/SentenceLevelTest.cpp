@@ -46,6 +46,17 @@ TEST(SentenceLevel, AWrongSentenceBlinksRedAndCanBeMended) {
   EXPECT_EQ(game.prefs().GetInt("EnglishLevel"), kEarlyBird + 1);
 }
 
+TEST(SentenceLevel, ArabicRunsFromTheRight) {
+  Play game = Play::AtLevel(1).With("Language", "Arabic").With("ArabicLevel", 7).With("ArabicPlayingLevel", 7);
+  TapWords(game, "الصبر مفتاح");
+  game.Wait(1);
+  const StValueParent& row = *SentenceModeCtrl::single->valueParent;
+  const auto x = [](const auto& part) { return part->object().position.x; };
+  EXPECT_GT(x(row.layout->items[0]), x(row.layout->items[1]));
+  EXPECT_LT(row.layout->line->position.x, x(row.layout->items[1]));
+  EXPECT_GT(x(row.valueCount->lanterns[0]), x(row.valueCount->lanterns[1]));
+}
+
 TEST(SentenceLevel, TheChestComesWithTheTenthBonusPassAndNoOther) {
   for (const int before : {9, 10}) {
     Play game = Play::AtLevel(kEarlyBird).With("Bonus Count", before);

@@ -193,7 +193,7 @@ Routine TriviaControl::EndPanelIn(float delay) {
 void TriviaControl::End_Test() {
   failBtn->SetActive(true);
   progressBar->SetActive(false);
-  QuestionText->text = LanguageService::GetStringByKey("Text_DailyQuiz_PlayPlayLimit");
+  LanguageText::ShowQuestion(*QuestionText, LanguageService::GetStringByKey("Text_DailyQuiz_PlayPlayLimit"));
   Reset();
   itemParent->SetActive(false);
 }
