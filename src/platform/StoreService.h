@@ -23,6 +23,7 @@ struct Product {
   std::string storeSpecificId;
   ProductType type = ProductType::Consumable;
   bool availableToPurchase = false;  ///< filled in by the store
+  std::string transactionId;         ///< of a delivered purchase; the same when it is delivered again
 };
 
 /// Hears the store's answers. They come on the game thread, since the store needs the result of `ProcessPurchase`,

@@ -88,6 +88,20 @@ TEST(Purchases, AnUnfinishedOneIsGrantedOnceInALaterRunWithoutTheShop) {
   }
 }
 
+TEST(Purchases, OneThatWasSavedButNeverCompletedIsNotGrantedAgain) {
+  Play game = Play::AtHome().WithSettings(Store(R"("paid_after": 1)"));
+  Buy(game, 1);
+  const std::string ledger = files::Read(game.DataPath(kLedger)).value();
+  game.Wait(1);
+  game.Restart();
+  files::Write(game.DataPath(kLedger), ledger);
+  EXPECT_EQ(game.Coins(), 600);
+  EXPECT_FALSE(files::Exists(game.DataPath(kLedger)));
+  Buy(game, 1);
+  game.Wait(1);
+  EXPECT_EQ(game.Coins(), 1200);
+}
+
 TEST(Purchases, EachIsGrantedByItsOwnId) {
   Play game = Play::AtHome().WithSettings(Store(R"("paid_after": 2)"));
   Buy(game, 1);

@@ -1,6 +1,7 @@
 #include "local/store/LocalStore.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/scene/Stage.h"
 #include "local/store/PurchaseSheet.h"
@@ -17,6 +18,9 @@ const Settings& Config() { return Platform::Get().settings(); }
 
 bool Holds(const std::vector<std::string>& ids, const std::string& id) { return std::ranges::count(ids, id) > 0; }
 
+/// Not drawn from the game's own chance, which a seed would repeat in the next run.
+std::string NewTransactionId() { return std::to_string(std::chrono::system_clock::now().time_since_epoch().count()); }
+
 /// Runs `answer` on the game thread after the time that the setting gives.
 void AnswerAfter(const char* setting, std::function<void()> answer) {
   const double seconds = Config().GetNumber(setting);
@@ -27,9 +31,12 @@ void AnswerAfter(const char* setting, std::function<void()> answer) {
 
 }  // namespace
 
-LocalStore::LocalStore(std::string ledgerPath)
-    : ledgerPath_(std::move(ledgerPath)), unfinished_(strings::Split(files::Read(ledgerPath_).value_or(""), '\n')) {
-  std::erase(unfinished_, "");
+// A line of the ledger is a product's id, a blank and the transaction's id.
+LocalStore::LocalStore(std::string ledgerPath) : ledgerPath_(std::move(ledgerPath)) {
+  for (const std::string& line : strings::Split(files::Read(ledgerPath_).value_or(""), '\n')) {
+    const std::vector<std::string> ids = strings::Split(line, ' ');
+    if (!line.empty()) unfinished_.push_back({.id = ids[0], .storeSpecificId = ids[0], .transactionId = ids.back()});
+  }
 }
 
 void LocalStore::Initialize(const std::vector<Product>& products, StoreListener& listener) {
@@ -47,7 +54,7 @@ void LocalStore::Start() {
     return listener_->OnInitializeFailed(reason, "as its settings ask");
   }
   listener_->OnInitialized();
-  for (const std::string& id : std::vector(unfinished_)) Deliver({id, id});
+  for (const Product& product : std::vector(unfinished_)) Deliver(product);
 }
 
 std::optional<Product> LocalStore::FindProduct(const std::string& id) const {
@@ -56,15 +63,18 @@ std::optional<Product> LocalStore::FindProduct(const std::string& id) const {
 }
 
 void LocalStore::InitiatePurchase(const Product& product) {
-  if (sheet_ || Holds(unfinished_, product.id)) return Fail(product, PurchaseFailureReason::ExistingPurchasePending);
+  if (sheet_ || std::ranges::count(unfinished_, product.id, &Product::id) > 0) {
+    return Fail(product, PurchaseFailureReason::ExistingPurchasePending);
+  }
   sheet_ = Stage::Get().root().Spawn(PurchaseSheet::For(ProductNumberOf(product.id), [this, product](bool bought) {
     bought ? Charge(product) : Fail(product, PurchaseFailureReason::UserCancelled);
   }));
 }
 
-void LocalStore::Charge(const Product& product) {
+void LocalStore::Charge(Product product) {
   if (Config().GetBool("local.store.declines")) return Fail(product, PurchaseFailureReason::PaymentDeclined);
-  unfinished_.push_back(product.id);
+  product.transactionId = NewTransactionId();
+  unfinished_.push_back(product);
   if (!SaveLedger()) {
     unfinished_.pop_back();
     return Fail(product, PurchaseFailureReason::Unknown);
@@ -77,7 +87,7 @@ void LocalStore::Deliver(const Product& product) {
 }
 
 void LocalStore::ConfirmPendingPurchase(const Product& product) {
-  std::erase(unfinished_, product.id);
+  std::erase_if(unfinished_, [&](const Product& each) { return each.id == product.id; });
   SaveLedger();
 }
 
@@ -87,7 +97,7 @@ void LocalStore::Fail(const Product& product, PurchaseFailureReason reason) {
 
 bool LocalStore::SaveLedger() const {
   std::string lines;
-  for (const std::string& id : unfinished_) lines += id + '\n';
+  for (const Product& product : unfinished_) lines += product.id + ' ' + product.transactionId + '\n';
   return lines.empty() ? files::Remove(ledgerPath_) : files::Write(ledgerPath_, lines);
 }
 

@@ -25,13 +25,13 @@ class LocalStore : public StoreService {
 
  private:
   void Start();
-  void Charge(const Product& product);
+  void Charge(Product product);
   void Deliver(const Product& product);
   void Fail(const Product& product, PurchaseFailureReason reason);
   bool SaveLedger() const;
 
   std::string ledgerPath_;
-  std::vector<std::string> unfinished_;  // the ids of what is paid for and not yet completed
+  std::vector<Product> unfinished_;  // paid for and not yet completed
   std::vector<Product> products_;
   StoreListener* listener_ = nullptr;
   Ref<Object> sheet_;

@@ -3,6 +3,7 @@
 #include "analytics/reporters/FlurryMsg.h"
 #include "core/device/AudioManager.h"
 #include "core/state/GameCommon.h"
+#include "core/state/MPlayerPrefs.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/PreferenceStore.h"
@@ -14,6 +15,7 @@ namespace vx {
 namespace {
 
 constexpr float kSaveRetryTime = 2;
+constexpr const char* kLastTransactionKey = "LastTransaction_";  // before the product's id
 
 StoreService& Store() { return *Platform::Get().services.store; }
 
@@ -27,6 +29,20 @@ void GrantAdvertRemoval() {
 void GrantCoins(int number) {
   if (ShoppingPanel::single) return ShoppingPanel::single->ReCharge(number);
   GameCommon::AddCoin(ShoppingPanel::RingUp(number));
+}
+
+/// A run that ends after the grant is saved, but before the store hears of it, gets the purchase again. The store sells
+/// a product only after its last purchase is complete, so it is enough to remember one transaction for each.
+void GrantOnce(const Product& product, int number) {
+  const std::string key = kLastTransactionKey + product.id;
+  if (MPlayerPrefs::HasKey(key) && MPlayerPrefs::GetString(key) == product.transactionId) return;
+  MPlayerPrefs::SetString(key, product.transactionId);
+  FlurryMsg::OnBuyProduct(product.id);
+  if (number == kRemoveAdverts) {
+    GrantAdvertRemoval();
+  } else {
+    GrantCoins(number);
+  }
 }
 
 }  // namespace
@@ -73,12 +89,7 @@ PurchaseProcessingResult Purchaser::ProcessPurchase(const Product& product) {
     return PurchaseProcessingResult::Complete;
   }
   Log::Info("ProcessPurchase: PASS. Product: '{}'", product.id);
-  FlurryMsg::OnBuyProduct(product.id);
-  if (number == kRemoveAdverts) {
-    GrantAdvertRemoval();
-  } else {
-    GrantCoins(number);
-  }
+  GrantOnce(product, number);
   if (Platform::Get().prefs().Commit()) return PurchaseProcessingResult::Complete;
   StartRoutine(&Purchaser::ConfirmOnceSaved, product);
   return PurchaseProcessingResult::Pending;
