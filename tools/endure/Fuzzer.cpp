@@ -43,9 +43,13 @@ Corpus Saves(Trial& trial, Install& /*install*/) {
 Corpus LevelFiles(Trial& trial, Install& install) {
   // Writing a file replaces its link, and leaves the packed one alone.
   const std::string assets = trial.folder.Path("assets");
-  fs::copy(std::exchange(install.options.platform.assetsDir, assets), assets,
-           fs::copy_options::recursive | fs::copy_options::create_symlinks);
-  std::vector<std::string> files = FilesUnder(assets);
+  const fs::path packed = std::exchange(install.options.platform.assetsDir, assets);
+  std::vector<std::string> files = FilesUnder(packed);
+  for (const std::string& file : files) {
+    const fs::path link = fs::path(assets) / file;
+    fs::create_directories(link.parent_path());
+    fs::create_symlink(packed / file, link);
+  }
   std::erase_if(files, [&](const std::string& file) {
     const bool isPlayed =
         file.find("English") != std::string::npos || file == "PhraseMode.txt" || file == "DailyChallenge.txt";

@@ -22,6 +22,10 @@ constexpr float kNetworkCheckDelay = 0.1f;
 constexpr float kMigrationDelay = 1;
 constexpr const char* kTestModeCountry = "io";
 
+// Beyond all play, and low enough to count on from without overflow.
+constexpr int kMostCoins = 999'999'999;
+constexpr int kHighestLevel = 99'999;
+
 constexpr const char* kBundleVersionKey = "StartAppBundleVersion";
 constexpr const char* kAppVersionKey = "AppVersion";
 constexpr const char* kInstallTimeKey = "InstallTime";
@@ -66,6 +70,28 @@ void RecordInstall() {
   MPlayerPrefs::SetString(PlayerKeyManager::installLanguage, GameData::lang());
 }
 
+void KeepWithin(const std::string& key, int least, int most) {
+  const int stored = MPlayerPrefs::GetInt(key);
+  const int sound = std::clamp(stored, least, most);
+  if (stored == sound || !MPlayerPrefs::HasKey(key)) return;
+  Log::Warning("The preference {} is damaged; it is now {}", key, sound);
+  MPlayerPrefs::SetInt(key, sound);
+}
+
+/// The values on which every scene relies.
+void RepairDamagedValues() {
+  if (std::ranges::count(GameData::language, GameData::lang()) == 0) {
+    Log::Warning("The preference {} is damaged; it is now {}", PlayerKeyManager::LANGUAGE, kDefaultLanguage);
+    MPlayerPrefs::SetLanguage(kDefaultLanguage);
+  }
+  KeepWithin(PlayerKeyManager::coin, 0, kMostCoins);
+  for (const std::string name : GameData::language) {
+    for (const char* counter : {PlayerKeyManager::LEVEL, kPlayingLevel, kPictureLevel, kPhraseLevel, kEmojiLevel}) {
+      KeepWithin(name + counter, 1, kHighestLevel);
+    }
+  }
+}
+
 std::string NetworkCountry() {
   const JavaBridge& java = Platform::Get().java();
   const JavaObject activity = java.CurrentActivity();
@@ -104,6 +130,7 @@ void GameData::InitData() {
   }
   for (const auto& [key, value] : kDefaults) MPlayerPrefs::GetOrCreateInt(key, value);
   for (const char* name : language) MPlayerPrefs::GetOrCreateInt(std::string(name) + PlayerKeyManager::LEVEL, 1);
+  RepairDamagedValues();
 }
 
 void GameData::OnNewPlayer() {

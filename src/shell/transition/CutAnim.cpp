@@ -39,9 +39,9 @@ void CutAnim::OnCreated() {
 }
 
 void CutAnim::LoadPic() {
+  const int theme = UITheme::themeID() == 0 ? 0 : 1;
   for (std::size_t i = 0; i < pics.size(); ++i) {
-    pics[i]->sprite =
-        Resources::Get().LoadSprite(fmt::format("CutAnim/{}/{}", UITheme::themeID(), kPictures[i].number));
+    pics[i]->sprite = Resources::Get().LoadSprite(fmt::format("CutAnim/{}/{}", theme, kPictures[i].number));
     pics[i]->SetNativeSize();
   }
 }
