@@ -45,7 +45,10 @@ void BuildRebusControls(const LetterScreen& screen, Object& picture) {
 TestPanel BuildRebusTestPanel(const LetterScreen& screen, RebusMode& mode) {
   TestPanel panel = BuildLevelTestPanel(screen, std::bind_front(&RebusMode::StoreLevel, &mode),
                                         std::bind_front(&RebusMode::LevelCount, &mode));
-  panel.Action("InitGame", "Set up again", [&mode] { mode.InitGame(); });
+  panel.Action("InitGame", "Set up again", [&mode] {
+    // The result of a solved level would open over the new board, and have no way on.
+    if (!mode.IsDecided() && !mode.IsChangingLevel()) mode.InitGame();
+  });
   panel.OverlaySwitches();
   return panel;
 }

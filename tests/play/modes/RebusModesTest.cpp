@@ -260,5 +260,15 @@ TEST(EmojiMode, FitsItsPicture) {
   EXPECT_EQ(EmojiPicture::ShownSize({300, 200}), Vec2(300, 200));
 }
 
+TEST(RebusTestPanel, LeavesASolvedLevelToItsResult) {
+  Play game = Before(kPhrase, 3).InTestMode();
+  Enter(game, kPhrase);
+  board::Solve(game);
+  game.Tap("OpenTestPanel");
+  game.Tap("InitGame");
+  game.WaitForPopup("SuccessPanel");
+  EXPECT_TRUE(Live().IsDecided());
+}
+
 }  // namespace
 }  // namespace vx::modes
