@@ -21,8 +21,6 @@ class RebusMode : public LetterMode {
 
   /// Sets up the stored level.
   virtual void InitGame() { StartRoutine(&RebusMode::Init); }
-  /// Unlike a riddle's, the clock runs on under the shop.
-  void SetPause(bool /*isPause*/) override {}
 
  protected:
   /// Reads `level` into `key` and `phase` and shows its picture. False when there is no such level.

@@ -38,8 +38,8 @@ class LiveMode : public Component {
   virtual VideoSource AdvertSource() const { return VideoSource::Playing; }
   /// Whether the back key, with no popup open, opens the pause panel.
   virtual bool PausesOnBackKey() const { return false; }
-  /// Holds the level while something such as the shop covers it.
-  virtual void SetPause(bool /*isPause*/) {}
+  /// The shop has come over the level, or gone again. Only the main sequence stands still under it.
+  virtual void SetCovered(bool /*isCovered*/) {}
   /// Holds and releases a countdown while the rate prompt is open.
   virtual void SetTimePause() {}
   virtual void SetTimeContinue() {}

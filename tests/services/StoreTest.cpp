@@ -3,10 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "platform/Files.h"
+#include "riddle/level/GameControl.h"
 #include "services/store/AdFreePanel.h"
 #include "services/store/Purchaser.h"
 #include "services/store/ShoppingPanel.h"
-#include "shell/LiveMode.h"
 #include "shell/coins/CoinPanel.h"
 #include "shell/transition/CutAnim.h"
 #include "support/FullDisk.h"
@@ -149,23 +149,18 @@ TEST(Purchases, AFailureIsLoggedAndChangesNothing) {
 }
 
 TEST(Shop, TheBackKeyCancelsTheSheetAndThenClosesTheShopWhichPausedTheLevel) {
-  struct Level : LiveMode {
-    void SetPause(bool isPause) override { paused = isPause; }
-    bool paused = false;
-  };
-  Play game = Play::AtHome();
-  auto& level = game.Find<CoinPanel>().object().Add<Level>();
-  LiveMode::current = level;
+  Play game = Play::AtLevel(12);
+  const GameControl& level = game.Find<GameControl>();
   OpenShop(game);
   game.TapText("$9.99");
   game.Wait(0.1);
   game.Back();
   game.Wait(0.5);
   EXPECT_EQ(game.log().Count("UserCancelled"), 1);
-  EXPECT_TRUE(level.paused);
+  EXPECT_TRUE(level.pause);
   game.Back();
   game.Wait(0.5);
-  EXPECT_FALSE(level.paused);
+  EXPECT_FALSE(level.pause);
 }
 
 TEST(Shop, StopsSellingTheRemovalOfAdvertsWhenShownAgain) {

@@ -40,6 +40,7 @@ class GameControl : public LetterMode {
   void TakeInto(int from, const std::string& value) override;
   void ClearSave() override;
   bool PausesOnBackKey() const override;
+  void SetCovered(bool isCovered) override { SetPause(isCovered); }
 
   // These go to the multiple-choice or sentence view while that is up.
   void OnMagnifyingGlassClick(int itemNums) override;

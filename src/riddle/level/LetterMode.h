@@ -81,7 +81,7 @@ class LetterMode : public LiveMode {
   void ClosePausePanel();
   /// Starts the level afresh, from the pause panel.
   void ResumeLevel();
-  void SetPause(bool isPause) override;
+  void SetPause(bool isPause);
   void SetButtons(bool interactable) override;
   virtual void BackToHome();
   void LoadPackage();

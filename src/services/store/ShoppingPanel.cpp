@@ -41,7 +41,7 @@ void ShoppingPanel::OnCreated() {
 void ShoppingPanel::OnShown() {
   freebtn->SetActive(!AdManager::AdvertsRemoved());
   thanks->SetActive(AdManager::AdvertsRemoved());
-  if (LiveMode::current) LiveMode::current->SetPause(true);
+  if (LiveMode::current) LiveMode::current->SetCovered(true);
   Publish();
   coin1->text = std::to_string(GameCommon::totalCoin());
   SetAdvertReady(AdManager::HasRewardedAd());
@@ -50,7 +50,7 @@ void ShoppingPanel::OnShown() {
 void ShoppingPanel::OnHidden() {
   if (object().IsActive()) return;  // it goes with its scene
   RefreshCoin();
-  if (LiveMode::current) LiveMode::current->SetPause(false);
+  if (LiveMode::current) LiveMode::current->SetCovered(false);
   CoinPanel::single->SetNormalSorting();
 }
 

@@ -36,7 +36,7 @@ void PanelMask::ClosePanel(bool destroy) {
 }
 
 void PanelMask::FinishClosing(Object& popup, bool destroy) {
-  if (LiveMode::current) LiveMode::current->SetPause(false);
+  if (LiveMode::current) LiveMode::current->SetCovered(false);
   if (destroy) popup.Destroy();
   popup.SetActive(false);
   targetPanel = nullptr;
