@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "riddle/boosters/ItemButton.h"
 #include "scenes/kit/Kit.h"
 #include "services/ads/ADloading.h"
 #include "services/ads/AdManager.h"
@@ -9,6 +10,7 @@
 #include "services/ads/WacthAds.h"
 #include "shell/LiveMode.h"
 #include "support/Board.h"
+#include "support/MainSequence.h"
 #include "support/Play.h"
 
 namespace vx {
@@ -135,22 +137,23 @@ TEST(Interstitial, IsCountedAndReportedAndStopsTheGamesClock) {
 }
 
 TEST(Interstitial, SparesTheFirstSixLevelsThenComesAtOnceAndEveryThirtySeconds) {
-  const auto comesAfter = [](Play& game, double seconds) {
-    game.Wait(seconds);
-    LiveMode::current->ShowInterAd();
-    game.Wait(0.1);
+  Play game = Play::AtLevel(5).With("HasShowAdPanel", 1).WithAdverts();
+  const auto followsThePass = [&](int level, double thinkingTime) {
+    sequence::WaitForLevel(game, level);
+    game.Wait(thinkingTime);
+    sequence::Solve(game);
+    game.WaitForPopup("SuccessPanel");
+    game.Wait(3);
     const bool came = game.Shows(kFullScreen);
     if (came) game.Tap("CloseAdvert");
+    sequence::GoOn(game);
     return came;
   };
-  {
-    Play game = Play::AtLevel(6).WithAdverts();
-    EXPECT_FALSE(comesAfter(game, 31));
-  }
-  Play game = Play::AtLevel(7).With("HasShowAdPanel", 1).WithAdverts();
-  EXPECT_TRUE(comesAfter(game, 0));
-  EXPECT_FALSE(comesAfter(game, 29.5));
-  EXPECT_TRUE(comesAfter(game, 0.5));
+  EXPECT_FALSE(followsThePass(5, 0));
+  TimerScript::_instance->ResetTimer();
+  EXPECT_TRUE(followsThePass(6, 0)) << "the run's first one does not wait for the clock";
+  EXPECT_FALSE(followsThePass(7, 0));
+  EXPECT_TRUE(followsThePass(8, 20));
 }
 
 TEST(RemovedAdverts, StayAwayAcrossARestartButRewardsRemain) {
@@ -251,12 +254,15 @@ TEST(AdvertButton, ShowsWhileAnAdvertIsReadyAndPaysFifteenCoins) {
   Play game = Play::AtLevel(12).WithAdverts().WithSettings(Kit(R"("load_after": 1.5)"));
   const int coins = game.Coins();
   SkipStartEvents(game);
+  const Object& booster = game.Find<searchbtn>().object();
+  const float place = booster.CanvasPosition().x;
   game.Tap("OnClick");
   game.WatchAdvert();
   EXPECT_EQ(game.Coins(), coins + 15);
   EXPECT_THAT(game.TakeEvents(), IsSupersetOf({"rewardAd src=Icon", "AdsSource VideoAds=Playing"}));
   game.Wait(0.5);
   EXPECT_FALSE(game.CanTap("OnClick"));
+  EXPECT_EQ(booster.CanvasPosition().x, place) << "the boosters stay under the finger";
   game.Wait(1.2);
   EXPECT_TRUE(game.CanTap("OnClick"));
 

@@ -1,9 +1,15 @@
 #include "shell/widgets/CentredRow.h"
 
+#include <algorithm>
+
 namespace vx {
 
 void CentredRow::OnLateFrame() {
-  const auto roomOf = [this](const Object& place) { return place.IsActive() ? place.scale.x * pitch_ : 0; };
+  const auto roomOf = [this](const Object& place) {
+    float& grown = largestScale_[&place];
+    grown = place.IsActive() ? std::max(grown, place.scale.x) : 0;
+    return grown * pitch_;
+  };
   float x = 0;
   for (const auto& place : object().children()) x -= roomOf(*place) / 2;
   for (const auto& place : object().children()) {
