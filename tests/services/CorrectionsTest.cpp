@@ -96,6 +96,16 @@ TEST_F(Corrections, AMissingPictureIsTriedAgainFromTheCachedList) {
   EXPECT_THAT(Pictures(), ElementsAre("1-1_English.webp"));
 }
 
+TEST_F(Corrections, ALongListWithoutPicturesIsSpreadOverFrames) {
+  std::vector<Json> corrections;
+  for (int level = 1; level <= 30; ++level) corrections.push_back(Correction(level, 1, {}));
+  Offer(corrections);
+  Play loading = Online(Play::NewInstall());
+  loading.WaitUntil("a correction", [&] { return loading.log().Count("count : 0") > 0; });
+  EXPECT_LT(loading.log().Count("count : 0"), 30);
+  loading.WaitUntil("all of them", [&] { return loading.Find<PullManager>().isAllModified; });
+}
+
 TEST_F(Corrections, BelongToOneVersionOfTheApp) {
   Offer({Correction(1, 1, {"English"})}, 50);
   EXPECT_THAT(Pictures(), IsEmpty());

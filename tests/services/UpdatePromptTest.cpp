@@ -34,6 +34,7 @@ TEST_F(UpdatePrompt, ShowsOnlyForASoundNoticeThatNamesThisPlayer) {
            {std::string(100'000, '['), false},
            {Notice(Entry(1)) + std::string(2 << 20, ' '), false},
            {"\xff\xfe", false},
+           {"\x1b[2J", false},
            {kMissing, false},
            {kCutOff, false},
            {kSilent, false},
@@ -43,6 +44,7 @@ TEST_F(UpdatePrompt, ShowsOnlyForASoundNoticeThatNamesThisPlayer) {
     Play game = Online(Play::AtHome())
                     .WithSettings(R"({"country": "de", "local": {"installed_apps": ["com.example.installed"]}})");
     EXPECT_EQ(game.Popup(), shows ? kPrompt : "");
+    EXPECT_EQ(game.log().Count("\x1b"), 0);
   }
 }
 

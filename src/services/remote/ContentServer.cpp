@@ -71,7 +71,10 @@ bool ContentServer::IsPicture(const std::string& webp) {
 }
 
 std::string ContentServer::Loggable(std::string_view text) {
-  const bool isFit = text.size() <= kLongestLogged && strings::IsValidUtf8(text);
+  // The log goes to a terminal, which would obey them.
+  const auto isControl = [](unsigned char c) { return c < ' ' && c != '\n' && c != '\r' && c != '\t'; };
+  const bool isFit =
+      text.size() <= kLongestLogged && strings::IsValidUtf8(text) && std::ranges::none_of(text, isControl);
   return isFit ? std::string(text) : fmt::format("({} bytes)", text.size());
 }
 

@@ -147,7 +147,10 @@ void PullManager::GetModifyList() {
 }
 
 Routine PullManager::StartPullWebp() {
-  for (const ModifyItem& item : ModifyList) co_await PullPictures(item);
+  for (const ModifyItem& item : ModifyList) {
+    co_await PullPictures(item);
+    co_await NextFrame();  // one without languages waits for no picture, yet rewrites the record
+  }
   isAllModified = ModifyCount <= 0 && !localConfig.ModifyList.empty();
   if (isAllModified) co_return Log::Info("@@@ is all modified");
   Log::Info("@@@ is not all modified");
