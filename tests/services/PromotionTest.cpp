@@ -1,3 +1,4 @@
+#include "engine/ui/ScrollView.h"
 #include "services/ContentServerTest.h"
 #include "services/remote/promotion/Push.h"
 #include "services/remote/promotion/PushManager.h"
@@ -137,6 +138,38 @@ TEST_F(Promotion, FitsThePanelToItsCells) {
     EXPECT_NEAR(game.Find<PushPanelCtrl>().object().size.x, width, 0.1);
     const auto isReachableCell = [](const ScreenItem& item) { return item.tappable && item.object->Get<Push>(); };
     EXPECT_EQ(std::ranges::count_if(game.harness().Items(), isReachableCell), std::ssize(apps));
+  }
+}
+
+TEST_F(Promotion, EachSizeModeLaysOutSevenCellsInRowsThatScroll) {
+  Promote({"a.a", "a.b", "a.c", "a.d", "a.e", "a.f", "a.g"},
+          {{"PanelSetting", {{"PanelHeight", 300}, {"ItemWidth", 110}, {"ItemHeight", 150}, {"SpacingWidth", 100}}}});
+  struct Case {
+    SizeMode mode;
+    float height;
+    Vec2 cellScale;
+    int columns;
+  };
+  for (const auto& [mode, height, cellScale, columns] :
+       {Case{SizeMode::Custom, 200, {0.95f, 0.95f}, 5}, Case{SizeMode::Auto, 220, {1, 1.1f}, 4},
+        Case{SizeMode::Server, 300, {0.5f, 0.75f}, 3}}) {
+    SCOPED_TRACE(height);
+    Play game = Online(Play::AtHome());
+    PanelSettingData& layout = game.Find<PushManager>().layout;
+    layout.sizeMode = mode;
+    layout.PanelHeight = 220;
+    game.Wait(46);  // the next loading pass takes them up
+    EXPECT_THAT(Pushed(game), SizeIs(7));
+
+    Object& panel = game.Find<PushPanelCtrl>().object();
+    EXPECT_EQ(panel.size, Vec2(1080, height));
+    EXPECT_EQ(panel.GetInChildren<Grid>()->columns, columns);
+    const Object& last = panel.GetAll<Push>().back()->object();
+    EXPECT_NEAR(glm::distance(last.scale, cellScale), 0, 1e-4);
+    panel.Get<ScrollView>()->SetVerticalPosition(0);
+    WatchBrowser(game);
+    game.TapWhere("the last cell", [&](const ScreenItem& item) { return &*item.object == &last; });
+    EXPECT_EQ(opened.back(), "https://store.example/app?id=a.g");
   }
 }
 
