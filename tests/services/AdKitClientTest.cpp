@@ -12,6 +12,7 @@
 #include "services/ads/kit/ConfigUtilityClient.h"
 #include "services/ads/kit/DummyConfigUtilityClient.h"
 #include "services/ads/kit/OvEventReporter.h"
+#include "services/ads/kit/native/UniNativeAdObject.h"
 #include "support/StageTest.h"
 
 namespace vx {
@@ -237,6 +238,22 @@ TEST_F(AdKitClient, TheKitsReporterGetsBoxedValues) {
   OvEventReporter::LogEvent("pass", {{"level", 12}, {"mode", "emoji"}});
   EXPECT_THAT(TakeCalls(), ElementsAre("map.<init>()", "Integer.<init>(12)", "put(level,Integer)", "put(mode,emoji)",
                                        "logEventInJsonType(pass,map)"));
+}
+
+TEST_F(AdKitClient, ANativeAdvertFillsAndRegistersTheAreasThatExist) {
+  JavaMethods methods{{"registerView", [this](const JavaArgs& args) { return Recorded("view")({args[0]}); }}};
+  for (const std::string text : {"AdvertiserName", "Headline", "LinkDescription", "Body", "CallToAction",
+                                 "SocialContext", "SponsoredTranslation", "AdTranslation", "PromotedTranslation",
+                                 "AdChoicesImageURL", "AdChoicesText", "AdChoicesLinkURL"}) {
+    methods.push_back({"get" + text, [text] { return text; }});
+  }
+  auto& view = Spawn<UniNativeAdObject>();
+  view.headline = view.object().AddChild("Headline").Add<Label>();
+  view.Show({});
+  EXPECT_THAT(TakeCalls(), IsEmpty());
+  view.Show(JavaObject("native", methods));
+  EXPECT_EQ(view.headline->text, "Headline");
+  EXPECT_THAT(TakeCalls(), ElementsAre("ui:view(root)", "ui:view(headline)"));
 }
 
 TEST_F(AdKitClient, TheLocalConfigurationKeepsItsOrder) {

@@ -31,6 +31,8 @@ void ADloading::Begin(OnADLoadSuccess retry, float seconds) {
   onADLoadSuccess.push_back(std::move(retry));
 }
 
+void ADloading::Test() { Log::Info("AD waiting callback"); }
+
 void ADloading::OnFrame(float seconds) {
   if (Stage::Get().gameTime() - start_time >= waiting_time) {
     hintObject->Show(kNoticeTime);

@@ -24,6 +24,8 @@ class ADloading : public Component {
                           const char* name = __builtin_FUNCTION()) {
     Begin({button, std::bind_front(retry, &button), name}, seconds);
   }
+  /// A retry that only logs.
+  void Test();
 
   /// The spinner.
   Ref<Object> _rtrans;

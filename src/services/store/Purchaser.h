@@ -23,6 +23,7 @@ class Purchaser : public Component, public StoreListener {
 
   void OnInitialized() override;
   void OnInitializeFailed(InitializationFailureReason reason, const std::string& message) override;
+  void OnInitializeFailed(InitializationFailureReason reason) { OnInitializeFailed(reason, ""); }
   /// The purchase stays pending until its grant is on disk.
   PurchaseProcessingResult ProcessPurchase(const Product& product) override;
   void OnPurchaseFailed(const Product& product, PurchaseFailureReason reason) override;
