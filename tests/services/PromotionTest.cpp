@@ -165,7 +165,7 @@ TEST_F(Promotion, EachSizeModeLaysOutSevenCellsInRowsThatScroll) {
     EXPECT_EQ(panel.size, Vec2(1080, height));
     EXPECT_EQ(panel.GetInChildren<Grid>()->columns, columns);
     const Object& last = panel.GetAll<Push>().back()->object();
-    EXPECT_NEAR(glm::distance(last.scale, cellScale), 0, 1e-4);
+    EXPECT_NEAR(Length(last.scale - cellScale), 0, 1e-4);
     panel.Get<ScrollView>()->SetVerticalPosition(0);
     WatchBrowser(game);
     game.TapWhere("the last cell", [&](const ScreenItem& item) { return &*item.object == &last; });
