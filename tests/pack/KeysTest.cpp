@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/draw/Typesetter.h"
 #include "pack/Alphabet.h"
 #include "pack/Content.h"
 #include "pack/Keys.h"
@@ -9,7 +10,8 @@ namespace vx {
 namespace {
 
 TEST(Keys, TheCountFollowsTheAnswerAndTheLevel) {
-  Content content(VEXTORA_CONTENT_DIR);
+  const Typesetter typesetter(VEXTORA_ASSETS_DIR "/Fonts");
+  Content content(VEXTORA_CONTENT_DIR, {}, typesetter);
   const Alphabet english = Alphabet::ReadAll(content).at("English");
   const struct {
     const char* answer;

@@ -13,7 +13,7 @@ namespace vx {
 class PackFixture {
  public:
   PackFixture() {
-    Write("alphabets.txt", "English | EAOITNSR | LHDCUMPBG | WFYKV | JXQZ\nRussian | ОЕА | ИНТ | СРЙ | А-Я\n");
+    Write("alphabets.txt", "English | EAOITNSR | LHDCUMPBG | WFYKV | JXQZ\n");
     Write("levels/English.txt", "# A comment.\nriddle | Up early? | SUN\n");
     Write("picture.txt", "🏞️ + 🛏️ | RIVER BED\n");
     Write("phrase.txt", "\"DEAL\" size 250 | BIG DEAL\n");
@@ -36,14 +36,24 @@ class PackFixture {
     Write(file, files::Read(ContentFile(file)).value_or("") + text + "\n");
   }
 
+  /// With all that a language needs.
+  void AddLanguage(const std::string& language) {
+    languages_.push_back(language);
+    Append("alphabets.txt", language + " | ОЕА | ИНТ | СРЙ | А-Я");
+    Write("levels/" + language + ".txt", "riddle | Q | ДА\n");
+    Write("quiz/" + language + ".txt", "R | A | B | C | D\n");
+    Write("texts/" + language + "/common.txt", kTexts);
+  }
+
   std::vector<std::string> Run() const {
-    return Pack({folder_.Path("content"), VEXTORA_ASSETS_DIR "/Fonts", folder_.Path("assets")});
+    return Pack({folder_.Path("content"), VEXTORA_ASSETS_DIR "/Fonts", folder_.Path("assets")}, languages_);
   }
   std::string Asset(const std::string& file) const { return files::Read(AssetFile(file)).value_or(""); }
   std::string Deciphered(const std::string& file) const { return TextJiami::Decrypt(Asset(file)).value_or(""); }
 
  private:
   TempDir folder_;
+  std::vector<std::string> languages_{"English"};
 };
 
 }  // namespace vx

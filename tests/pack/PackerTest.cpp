@@ -50,6 +50,8 @@ TEST(Packer, RefusesAMistakeByFileAndLineAndWritesNothing) {
       {main, "riddle | | EGG", 3, "field 2 is empty"},
       {main, "riddle | \xff | EGG", 3, "not UTF-8"},
       {main, "puzzle | Q | EGG", 3, "not \"puzzle\""},
+      {main, "riddle | \U00013000? | EGG", 3, "lack a glyph"},
+      {"texts/English/shop.txt", "Buy = \U00013000", 1, "lack a glyph"},
       {"levels/English_St.order", "1 2", 1, "from 1 to 1"},
       {"levels/English_St.order", "1 1-1", 1, "listed twice"},
       {"picture.txt", "X | FINGERPRINT", 2, "does not fit"},
@@ -84,12 +86,24 @@ TEST(Packer, RefusesAMistakeByFileAndLineAndWritesNothing) {
 }
 
 TEST(Packer, RefusesATranslationThatLacksAKeyOrAPlaceholder) {
-  const PackFixture pack;
+  PackFixture pack;
+  pack.AddLanguage("Dutch");
   pack.Append("texts/English/shop.txt", "Buy = Buy");
-  pack.Write("texts/German/common.txt", strings::Replaced(PackFixture::kTexts, "{0}", "{1}"));
-  EXPECT_THAT(pack.Run(),
-              ElementsAre(HasSubstr("English/shop.txt:1: the key \"Buy\" is missing from texts/German/shop"),
-                          HasSubstr("German/common.txt:5: the placeholders differ")));
+  pack.Write("texts/Dutch/common.txt", strings::Replaced(PackFixture::kTexts, "{0}", "{1}"));
+  EXPECT_THAT(pack.Run(), ElementsAre(HasSubstr("English/shop.txt:1: the key \"Buy\" is missing from texts/Dutch/shop"),
+                                      HasSubstr("Dutch/common.txt:5: the placeholders differ")));
+}
+
+TEST(Packer, RefusesALanguageWithoutItsOwnContentAndAFileOfNoLanguage) {
+  for (const auto& [own, stray] : {std::pair{"levels/Dutch.txt", "levels/Duch.txt"},
+                                   {"quiz/Dutch.txt", "quiz/Duch.txt"},
+                                   {"texts/Dutch", "texts/Duch"}}) {
+    PackFixture pack;
+    pack.AddLanguage("Dutch");
+    std::filesystem::rename(pack.ContentFile(own), pack.ContentFile(stray));
+    EXPECT_THAT(pack.Run(), ElementsAre(pack.ContentFile(stray) + ": it is named after no language",
+                                        StartsWith(pack.ContentFile(own) + ": ")));
+  }
 }
 
 TEST(Packer, TheProgramPrintsEveryRefusalAndFails) {
@@ -124,14 +138,17 @@ TEST(Packer, ALevelFileDeciphersWithTheOpensslProgram) {
                         "<Answer>YO-YO</Answer><Key>YOYOTS</Key></Level-2>"));
 }
 
-TEST(Packer, ALanguageUsesItsOwnLevelsAndAlphabetOrElseTheEnglishOnes) {
-  const PackFixture pack;
+TEST(Packer, ALanguageUsesItsOwnLevelsAndAlphabetAndDanishNeedsNoQuiz) {
+  PackFixture pack;
+  pack.AddLanguage("Russian");
+  pack.AddLanguage("Danish");
+  files::Remove(pack.ContentFile("quiz/Danish.txt"));
   pack.Write("levels/Russian.txt", "riddle | Q | ЧАИ\u0306 | 8\r\n");
   ASSERT_THAT(pack.Run(), IsEmpty());
 
   EXPECT_THAT(pack.Deciphered("Level/Russian.txt"), ContainsRegex("<Key>ЧАЙ(О|Е|А|И|Н|Т|С|Р|Й){5}</Key>"));
-  EXPECT_EQ(pack.Deciphered("Level/French_Modified.txt"), pack.Deciphered("Level/English.txt"));
-  for (const char* file : {"TriviaMode45/Russian.txt", "DailyChallenge/Russian.txt"}) {
+  EXPECT_EQ(pack.Deciphered("Level/English_Selected.txt"), pack.Deciphered("Level/English.txt"));
+  for (const char* file : {"TriviaMode45/Danish.txt", "DailyChallenge/Danish.txt"}) {
     EXPECT_EQ(pack.Deciphered(file), "1\tLegs of a bee?\tSix\tTwo\tFour\tEight\n");
   }
 }
@@ -149,21 +166,21 @@ TEST(Packer, TextsArePackedByTableAndARenamedTableLeavesNothingBehind) {
   const PackFixture pack;
   pack.Write("texts/English/old.txt", R"(Get 10 = <color=#ffffff>"Get"</color>\nthem | now)");
   ASSERT_THAT(pack.Run(), IsEmpty());
-  EXPECT_EQ(nlohmann::json::parse(pack.Asset("Localization/Thai/old.json"))["Get 10"],
+  EXPECT_EQ(nlohmann::json::parse(pack.Asset("Localization/English/old.json"))["Get 10"],
             "<color=#ffffff>\"Get\"</color>\nthem | now");
 
   std::filesystem::rename(pack.ContentFile("texts/English/old.txt"), pack.ContentFile("texts/English/new.txt"));
   ASSERT_THAT(pack.Run(), IsEmpty());
-  EXPECT_THAT(files::List(pack.AssetFile("Localization/Thai")), ElementsAre("common.json", "new.json"));
+  EXPECT_THAT(files::List(pack.AssetFile("Localization/English")), ElementsAre("common.json", "new.json"));
 }
 
-TEST(Packer, OnlyALanguageWithItsOwnTextsGetsLetteredPictures) {
-  const PackFixture pack;
-  pack.Write("texts/German/common.txt", strings::Replaced(PackFixture::kTexts, "Good = C", "Good = Gut"));
+TEST(Packer, PicturesAreLetteredFromTheLanguagesOwnTexts) {
+  PackFixture pack;
+  pack.AddLanguage("Dutch");
+  pack.Write("texts/Dutch/common.txt", strings::Replaced(PackFixture::kTexts, "Good = C", "Good = Goed"));
   ASSERT_THAT(pack.Run(), IsEmpty());
-  EXPECT_THAT(pack.Asset("Language/German/title/good.webp"),
+  EXPECT_THAT(pack.Asset("Language/Dutch/title/good.webp"),
               AllOf(StartsWith("RIFF"), testing::Ne(pack.Asset("Language/English/title/good.webp"))));
-  EXPECT_FALSE(files::Exists(pack.AssetFile("Language/French")));
 }
 
 TEST(Packer, LongWordsAndTallScriptsStayInsideTheirPicture) {

@@ -59,7 +59,8 @@ TEST(Pictures, OnlyAChangedOrMissingPictureIsPaintedAgain) {
 }
 
 TEST(Pictures, LanguagesShareTheEmojiPictureOfARecipe) {
-  const PackFixture pack;
+  PackFixture pack;
+  pack.AddLanguage("Russian");
   pack.Write("emoji/Russian.txt", "🔥 + 🐶 | ХОТ ДОГ | ХОТ | ДОГ");
   ASSERT_THAT(pack.Run(), IsEmpty());
   const std::vector<std::string> pictures = files::List(pack.AssetFile("EmojiPics"));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/draw/Typesetter.h"
 #include "platform/Files.h"
 #include "platform/Strings.h"
 
@@ -20,6 +21,8 @@ std::vector<std::string> Words(const std::string& text) {
   std::erase(words, "");
   return words;
 }
+
+bool Content::HasLanguage(const std::string& language) const { return std::ranges::count(languages_, language) > 0; }
 
 bool Content::Has(const std::string& file) const { return files::Exists(PathOf(file)); }
 
@@ -43,6 +46,17 @@ void Content::ForEachLine(const std::string& file, const std::function<void(cons
     } catch (const Refusal& refusal) {
       Refuse(place, refusal.what());
     }
+  }
+}
+
+void Content::CheckGlyphs(const std::string& text) {
+  for (const std::string& character : strings::Characters(text)) {
+    const bool isAscii = character.size() == 1;
+    if (isAscii || drawable_.contains(character)) continue;
+    if (typesetter_.Measure(character, {}, {}).missingGlyphs > 0) {
+      throw Refusal("the fonts lack a glyph for \"{}\"", character);
+    }
+    drawable_.insert(character);
   }
 }
 

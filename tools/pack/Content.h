@@ -5,11 +5,14 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace vx {
+
+class Typesetter;
 
 /// What the packer makes: each file's bytes by its path in the assets folder.
 using PackedFiles = std::map<std::string, std::string>;
@@ -34,7 +37,11 @@ std::vector<std::string> Words(const std::string& text);
 
 class Content {
  public:
-  explicit Content(std::string folder) : folder_(std::move(folder)) {}
+  Content(std::string folder, std::vector<std::string> languages, const Typesetter& typesetter)
+      : folder_(std::move(folder)), languages_(std::move(languages)), typesetter_(typesetter) {}
+
+  const std::vector<std::string>& languages() const { return languages_; }
+  bool HasLanguage(const std::string& language) const;
 
   std::string PathOf(const std::string& file) const { return folder_ + "/" + file; }
   bool Has(const std::string& file) const;
@@ -42,12 +49,18 @@ class Content {
   /// shows every mistake.
   void ForEachLine(const std::string& file, const std::function<void(const ContentLine&)>& read);
 
+  /// Throws `Refusal` at the first character of `text` that the fonts cannot draw.
+  void CheckGlyphs(const std::string& text);
+
   void Refuse(const std::string& place, const std::string& reason);
   /// One "place: reason" each.
   const std::vector<std::string>& refusals() const { return refusals_; }
 
  private:
   std::string folder_;
+  std::vector<std::string> languages_;
+  const Typesetter& typesetter_;
+  std::set<std::string> drawable_;  // measuring is slow, so each character is measured once
   std::vector<std::string> refusals_;
 };
 

@@ -6,7 +6,6 @@
 
 #include "core/levels/TextJiami.h"
 #include "core/levels/WordFile.h"
-#include "core/state/GameData.h"
 #include "platform/Strings.h"
 
 namespace vx {
@@ -63,6 +62,15 @@ const LevelList kEmoji{"emoji/{0}.txt", {"Emoji/{0}"}, ReadEmojiLevel, AsXml, "e
 const LevelList kDaily{"daily.txt", {"DailyChallenge"}, ReadDailyRiddle, AsXml, "question", true};
 const LevelList kQuiz{"quiz/{0}.txt", {"TriviaMode45/{0}", "DailyChallenge/{0}"}, ReadQuizQuestion, AsRows, "question"};
 
+/// Whether players of `language` are ever offered the list. Where they are not, the English one fills its resource.
+bool IsReachable(const LevelList& list, const std::string& language) {
+  if (&list == &kQuiz) return language != "Danish" && language != "Finnish";
+  if (&list == &kEmoji) {
+    return language == "English" || language == "German" || language == "Portuguese" || language == "Spanish";
+  }
+  return true;
+}
+
 /// The files that experiments and older installs read in place of a language's own.
 const struct Ordering {
   const LevelList& list;
@@ -101,7 +109,7 @@ PackedFiles LevelPacker::Pack() {
     for (const char* resource : list.resources) files[strings::Filled(resource, {name}) + ".txt"] = text;
   };
 
-  for (const std::string language : GameData::language) {
+  for (const std::string& language : content_.languages()) {
     for (const LevelList* list : {&kMain, &kPicture, &kPhrase, &kEmoji, &kDaily, &kQuiz}) {
       if (!list->englishOnly || language == "English") add(*list, language, Stock(*list, language));
     }
@@ -110,6 +118,7 @@ PackedFiles LevelPacker::Pack() {
     files[language + ".txt"] = TextJiami::Encrypt(AsXml(std::vector<PackedLevel>(Stock(kMain, language).size())));
   }
   for (const Ordering& ordering : kOrderings) {
+    if (!content_.HasLanguage(ordering.language)) continue;
     add(ordering.list, ordering.name, Reordered(Stock(ordering.list, ordering.language), ordering.orderFile));
   }
   files["Encourage.csv"] = EncourageTable(Stock(kMain, "English").size());
@@ -126,7 +135,7 @@ std::vector<std::string> LevelPacker::BoxedWords() const {
 
 const std::vector<PackedLevel>& LevelPacker::Stock(const LevelList& list, const std::string& language) {
   const std::string file = strings::Filled(list.source, {language});
-  if (language != "English" && !content_.Has(file)) return Stock(list, "English");
+  if (!IsReachable(list, language) && !content_.Has(file)) return Stock(list, "English");
   const auto [stock, isNew] = stocks_.try_emplace(file);
   if (isNew) stock->second = Read(list, language);
   return stock->second;
@@ -145,6 +154,7 @@ std::vector<PackedLevel> LevelPacker::Read(const LevelList& list, const std::str
     // A refused level keeps its number, or the orderings would be refused along with it.
     PackedLevel& level = levels.emplace_back();
     level = list.read({line.Fields(), static_cast<int>(levels.size()), alphabet->second});
+    for (const auto& [name, text] : level.values) content_.CheckGlyphs(text);
     const std::string question = fmt::format("{}|{}|{}", language, list.asks, strings::ToLower(level.question));
     if (const auto [first, isNew] = placeOfQuestion_.emplace(question, line.place); !isNew) {
       throw Refusal("the {} is repeated from {}", list.asks, first->second);

@@ -1,5 +1,7 @@
 #include "pack/Packer.h"
 
+#include <filesystem>
+
 #include "core/state/GameData.h"
 #include "engine/draw/Typesetter.h"
 #include "pack/Lettering.h"
@@ -20,23 +22,30 @@ constexpr const char* kIndexFile = "packed.list";
 PackedFiles PackTexts(Content& content, const Typesetter& typesetter) {
   PackedFiles files;
   const UiTexts english(content, "English");
-  const auto add = [&](const std::string& language, const UiTexts& texts) {
+  for (const std::string& language : content.languages()) {
+    const UiTexts texts = language == "English" ? english : UiTexts(content, language);
+    if (texts.IsEmpty()) {
+      content.Refuse(content.PathOf("texts/" + language), "the language has no UI texts");
+      continue;
+    }
+    texts.CheckAgainst(english, content);
     files.merge(texts.PackAs(language));
     files.merge(LetterPictures(language, texts, typesetter, content));
-  };
-
-  for (const std::string language : GameData::language) {
-    if (language == "English") {
-      add(language, english);
-    } else if (const UiTexts own(content, language); !own.IsEmpty()) {
-      own.CheckAgainst(english, content);
-      add(language, own);
-    } else {
-      // The game itself falls back to the English pictures.
-      files.merge(english.PackAs(language));
-    }
   }
   return files;
+}
+
+/// A misspelled name would otherwise leave its file unread without a word.
+void RefuseStrayFiles(Content& content) {
+  for (const char* folder : {"levels", "quiz", "emoji", "texts"}) {
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::directory_iterator(content.PathOf(folder), missing)) {
+      const std::filesystem::path& path = entry.path();
+      const std::string name = path.stem().string();
+      if (name.starts_with('.') || name == "icons" || !(entry.is_directory() || path.extension() == ".txt")) continue;
+      if (!content.HasLanguage(name)) content.Refuse(path.string(), "it is named after no language");
+    }
+  }
 }
 
 std::vector<std::string> Store(const PackedFiles& packed, const std::string& folder) {
@@ -59,8 +68,13 @@ std::vector<std::string> Store(const PackedFiles& packed, const std::string& fol
 }  // namespace
 
 std::vector<std::string> Pack(const PackFolders& folders) {
-  Content content(folders.content);
+  return Pack(folders, {GameData::language.begin(), GameData::language.end()});
+}
+
+std::vector<std::string> Pack(const PackFolders& folders, const std::vector<std::string>& languages) {
   const Typesetter typesetter(folders.fonts);
+  Content content(folders.content, languages, typesetter);
+  RefuseStrayFiles(content);
 
   PicturePacker pictures(content);
   LevelPacker levels(content, pictures);

@@ -14,5 +14,7 @@ struct PackFolders {
 
 /// Returns what is wrong, one "file:line: reason" each. Refused content leaves the assets as they were.
 std::vector<std::string> Pack(const PackFolders& folders);
+/// The same for content that has only these of the game's languages.
+std::vector<std::string> Pack(const PackFolders& folders, const std::vector<std::string>& languages);
 
 }  // namespace vx

@@ -31,6 +31,7 @@ UiTexts::UiTexts(Content& content, const std::string& language) : folder_("texts
       if (sign == 0 || sign >= line.text.size() - 1) throw Refusal("expected: key = text");
       const std::string key(strings::Trimmed(line.text.substr(0, sign)));
       const std::string text = strings::Replaced(strings::Trimmed(line.text.substr(sign + 1)), "\\n", "\n");
+      content.CheckGlyphs(text);
       if (const auto [first, isNew] = entries_.emplace(key, Entry{table, text, line.place}); !isNew) {
         throw Refusal("the key \"{}\" is repeated from {}", key, first->second.place);
       }

@@ -18,7 +18,7 @@ class UiTexts {
   const std::string* Find(const std::string& key) const;
   /// Refuses every text of `english` that is missing here, in another table, or has other placeholders.
   void CheckAgainst(const UiTexts& english, Content& content) const;
-  /// The tables as the resources of `language`, which need not be their own.
+  /// The tables as the resources of `language`.
   PackedFiles PackAs(const std::string& language) const;
 
  private:
