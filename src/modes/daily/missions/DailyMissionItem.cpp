@@ -15,8 +15,9 @@ namespace vx {
 namespace {
 
 std::string TimeLeft(const QuizMission& mission) {
-  if (mission.period == QuizMission::Period::Daily) return LanguageService::GetStringByKey("Buttom_Day");
-  const int days = static_cast<int>(DateCheck::RestTime(mission.WindowEnd()).TotalDays()) + 1;
+  const bool isDaily = mission.period == QuizMission::Period::Daily;
+  const int days = isDaily ? 1 : static_cast<int>(DateCheck::RestTime(mission.WindowEnd()).TotalDays()) + 1;
+  if (days == 1) return LanguageService::GetStringByKey("Buttom_Day");
   return strings::Filled(LanguageService::GetStringByKey("Buttom_Days"), {std::to_string(days)});
 }
 
