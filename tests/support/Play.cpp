@@ -117,12 +117,17 @@ Play&& Play::InTestMode() && {
   return std::move(*this);
 }
 
+Play&& Play::WithSystemLanguage(std::string language) && {
+  state_->systemLanguage = std::move(language);
+  return std::move(*this);
+}
+
 Harness& Play::harness() {
   State& state = *state_;
   if (state.harness) return *state.harness;
   state.harness = std::make_unique<Harness>(state.options);
   Game& game = state.harness->game;
-  game.platform.device.systemLanguage = "English";
+  game.platform.device.systemLanguage = state.systemLanguage;
   for (const auto& [key, value] : std::exchange(state.presets, {})) game.platform.prefs().Set(key, value);
   game.stage.audio.onPlayed.Join(
       state, [&state](const AudioClip& clip) { state.sounds.push_back(clip.substr(clip.rfind('/') + 1)); });

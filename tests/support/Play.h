@@ -40,6 +40,7 @@ class Play {
   Play&& WithScreen(ScreenSize screen) &&;
   Play&& WithDate(DateTime date) &&;
   Play&& WithSeed(std::uint32_t seed) &&;
+  Play&& WithSystemLanguage(std::string language) &&;
   Play&& InTestMode() &&;
 
   /// Ends the run, and on next use starts another on the same data folder and finds its way to the same place.
@@ -105,6 +106,7 @@ class Play {
     TempDir folder;
     Options options;
     std::vector<std::pair<std::string, PreferenceStore::Value>> presets;
+    std::string systemLanguage = "English";
     Arrive arrive;
     std::vector<std::string> sounds;
     std::size_t eventsTaken = 0;

@@ -1,12 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "core/state/GameData.h"
 #include "support/MainSequence.h"
 
 namespace vx {
 namespace {
 
-const std::string kLanguages[]{"Arabic",   "English", "French",     "Hindi",   "Italian",
-                               "Japanese", "Korean",  "Portuguese", "Spanish", "Thai"};
 /// Each is a test of its own, so that they run side by side.
 constexpr int kShards = 6;
 
@@ -20,7 +19,9 @@ TEST_P(EveryLevel, FitsTheScreenAndIsSolvedByTaps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MainSequence, EveryLevel,
-                         testing::Combine(testing::ValuesIn(kLanguages), testing::Range(0, kShards)),
+                         testing::Combine(testing::ValuesIn(std::vector<std::string>(GameData::language.begin(),
+                                                                                     GameData::language.end())),
+                                          testing::Range(0, kShards)),
                          [](const testing::TestParamInfo<Shard>& each) {
                            return std::get<0>(each.param) + std::to_string(std::get<1>(each.param));
                          });
