@@ -143,6 +143,25 @@ TEST(SignIn, EachNewDayInOneRiddleSceneDealsFreshCards) {
   }
 }
 
+TEST(SignIn, APopupOfTheSameLevelStartWaitsUnderTheCards) {
+  for (const auto& [level, key] : {std::pair{5, "AlreadyRate"}, {7, "HasShowAdPanel"}}) {
+    Play game = Play::AtLevel(level).With("HasShowAdPanel", 1);
+    game.Wait(1);
+    game.prefs().Set(key, 0);
+    game.prefs().Set("Date", "2027/03/04 20:00:00");
+    GameControl::single->NextLevel();
+    game.Wait(2);
+    const std::string waiting = game.Popup();
+    ASSERT_NE(waiting, "") << key;
+    game.Back();
+    ClaimFreeCard(game);
+    EXPECT_FALSE(ShowsCards());
+    EXPECT_EQ(game.Popup(), waiting);
+    game.Back();
+    game.WaitForPopup("");
+  }
+}
+
 TEST(SevenDays, TheLastDayIsDoubledAndTheThemeIsOfferedAfterwards) {
   Play game = Play::AtHome().InTestMode().WithAdverts().With("Sign Days", 5);
   game.prefs().Delete("HasShowTheme");
