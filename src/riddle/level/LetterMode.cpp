@@ -18,6 +18,7 @@
 #include "services/ads/AdManager.h"
 #include "services/ads/TimerScript.h"
 #include "services/remote/promotion/PushManager.h"
+#include "services/store/ShoppingPanel.h"
 #include "shell/coins/CoinPanel.h"
 #include "shell/popups/PanelManager.h"
 #include "shell/transition/CutAnim.h"
@@ -141,6 +142,9 @@ bool LetterMode::Charge(Booster booster, int itemNums) {
 }
 
 void LetterMode::Shopping() {
+  // A shop that is still in view would go on showing the balance it opened with.
+  const Ref<ShoppingPanel> shop = ShoppingPanel::single;
+  if (shop && shop->object().IsShown()) shop->RefreshCoin();
   if (!IsPlayable()) return;
   AudioManager::PlaySound(*rules.menuSound);
   PanelManager::single->OpenShopPanel();

@@ -1,6 +1,7 @@
 #include "play/riddle/Riddles.h"
 #include "riddle/boosters/CheckPanel.h"
 #include "riddle/boosters/ItemButton.h"
+#include "services/store/ShoppingPanel.h"
 
 namespace vx::riddles {
 namespace {
@@ -24,6 +25,18 @@ TEST(Boosters, AnItemGoesBeforeCoinsAndNothingIsTakenWhenBothAreShort) {
   EXPECT_EQ(game.Coins(), 14);
   EXPECT_EQ(game.prefs().GetInt("SearchNunbers"), 0);
   EXPECT_EQ(board::Slots(), "CA____");
+}
+
+TEST(Boosters, AShopThatIsStillInViewTakesUpTheStoredBalance) {
+  Play game = Play::AtLevel(kCandle).WithCoins(5);
+  game.Tap<searchbtn>();
+  game.WaitForPopup("ShoppingPanel");
+  game.Wait(1);
+  game.prefs().Set("Total Coin", 40);
+  GameControl::single->Shopping();
+  EXPECT_EQ(ShoppingPanel::single->coin1->text, "40");
+  EXPECT_EQ(ShoppingPanel::single->coin2->text, "40");
+  EXPECT_EQ(game.Popup(), "ShoppingPanel");
 }
 
 TEST(Boosters, AStoredPriceBucketIsShownAndCharged) {
