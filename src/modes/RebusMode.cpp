@@ -2,6 +2,7 @@
 
 #include "core/state/GameCommon.h"
 #include "engagement/missions/MissionControl.h"
+#include "platform/Log.h"
 #include "platform/Strings.h"
 #include "riddle/level/Title.h"
 #include "riddle/result/SuccessPanel.h"
@@ -45,10 +46,12 @@ void RebusMode::InitLevel() {
   DealBoard(strings::Join(phase, " "), KeyOrder());
 
   InitRecord();
-  if (LoadRecord() && Fits(*Record())) {
+  const bool saved = LoadRecord();
+  if (saved && Fits(*Record())) {
     CoverBySaveObj();
     RestoreBoard(*Record());
   } else {
+    if (saved) Log::Info("The saved board of level {} is for another answer; it starts afresh", level);
     ClearSave();
     InitRecord();
     Record()->SetAnswer(answer);

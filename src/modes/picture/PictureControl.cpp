@@ -4,6 +4,7 @@
 #include "analytics/reporters/ModeReport.h"
 #include "core/levels/WebpResources.h"
 #include "core/saves/SaveClass.h"
+#include "engine/input/Input.h"
 #include "modes/picture/PhraseGuide.h"
 #include "platform/Log.h"
 #include "riddle/result/Bravo.h"
@@ -44,6 +45,12 @@ void PictureControl::OnStarted() {
   RebusMode::OnStarted();
 }
 
+void PictureControl::OnFrame(float /*dt*/) {
+  // The back key has no step of its own here; the popups answer it themselves.
+  if (!Input::For(object()).WentDown(Key::Back)) return;
+  if (escape && IsTutorialOver() && !IsDecided() && !IsSuccessPanelShown()) Log::Info("Back key on level {}", level);
+}
+
 void PictureControl::InitGame() {
   questCount = 0;
   RebusMode::InitGame();
@@ -54,6 +61,7 @@ bool PictureControl::ReadLevel() {
   if (!record) return false;
   key = record->key;
   phase = record->words;
+  Log::Info("PicAnswer {}", record->answer);
   InitPicture(record->picture);
   return true;
 }
@@ -70,7 +78,6 @@ KeyParent::Order PictureControl::KeyOrder() const {
 }
 
 void PictureControl::OnLevelDealt() {
-  Log::Info("PicAnswer {}", answer);
   SaveGame();
   if (isPhraseMode) PhraseGuide::single->BeginLevel(level);
 }

@@ -31,6 +31,7 @@ class PictureControl : public RebusMode {
  private:
   void OnCreated() override;
   void OnStarted() override;
+  void OnFrame(float dt) override;
 
   bool ReadLevel() override;
   void InitPicture(const std::string& pictureName);

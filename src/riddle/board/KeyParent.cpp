@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/Strings.h"
 #include "riddle/board/ValueParent.h"
@@ -13,7 +14,9 @@ std::string KeyParent::RandomKey(const std::string& optionList) {
   if (Tutorial::_instance && Tutorial::_instance->KeepsKeyOrder()) return optionList;
   std::vector<std::string> keys = strings::Characters(optionList);
   Platform::Get().random.Shuffle(keys);
-  return strings::Join(keys);
+  std::string order = strings::Join(keys);
+  Log::Info("RandomKey {}", order);
+  return order;
 }
 
 void KeyParent::Init(const std::string& optionList, Order order) {
@@ -61,6 +64,7 @@ void KeyParent::ClearFake() {
   for (const auto& slot : slots.valueList) {
     if (!slot->isHint) needed.push_back(slots.answer_true[slot->valuenum]);
   }
+  Log::Info("Clear Fake: {} keys, {} letters to place", count(), needed.size());
   for (int i = 0; i < count(); ++i) {
     // A key that is still used sits in a locked bonus slot, and cannot serve another.
     const auto need = key_active[i] == KeyState::Free ? std::ranges::find(needed, keyList[i]) : needed.end();

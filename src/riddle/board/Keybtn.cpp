@@ -1,6 +1,7 @@
 #include "riddle/board/Keybtn.h"
 
 #include "core/device/AudioManager.h"
+#include "platform/Log.h"
 #include "riddle/board/KeyParent.h"
 #include "riddle/board/ValueParent.h"
 #include "shell/LiveMode.h"
@@ -46,7 +47,9 @@ void Keybtn::Reset(bool destroy) {
   object().takesTaps = false;
   MinifyAnim(kFaceTime);
   ScaleWell(0, kFaceTime).OnComplete([this, destroy] {
-    if (destroy) object().Destroy();
+    if (!destroy) return;
+    Log::Info("Destroy {}", letter);
+    object().Destroy();
   });
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/device/AudioManager.h"
+#include "platform/Log.h"
 #include "platform/Strings.h"
 #include "riddle/board/KeyParent.h"
 
@@ -64,6 +65,7 @@ void ValueParent::TakeInto(int from, const std::string& value) {
 }
 
 void ValueParent::isCompleted_SinglePhrase(int now) {
+  Log::Info("CheckPhrase");
   int first = 0;
   auto word = words_.begin();
   while (first + *word <= now) first += *word++;
@@ -77,6 +79,7 @@ void ValueParent::isCompleted_SinglePhrase(int now) {
 }
 
 void ValueParent::TakeOut(int i) {
+  Log::Info("TakeOut {}", answer_In[i]);
   answer_In[i].clear();
   book[i] = flag[i] = false;
   valueList[i]->MinifyAnim(0, Valuebtn::kFaceTime);
@@ -113,12 +116,15 @@ void ValueParent::huifuAnim() {
 
 void ValueParent::FreeWrongSlot(float keyDelay) {
   const int wrong = static_cast<int>(std::ranges::find(flag, false) - flag.begin());
-  if (IsFull() && wrong < Length()) OnClickLetter(wrong, valueList[wrong]->from, keyDelay);
+  if (!IsFull() || wrong == Length()) return;
+  Log::Info("take out {}", wrong);
+  OnClickLetter(wrong, valueList[wrong]->from, keyDelay);
 }
 
 void ValueParent::SearchHint() {
   for (int i = 0; i < Length(); ++i) {
     if (flag[i] || answer_In[i] != answer_true[nowIndex]) continue;
+    Log::Info("{} {} {} {}", i, nowIndex, answer_In[i], answer_true[i]);
     TakeOut(i);
     KeyParent::single->TakeOut(valueList[i]->from, 0);
     return;
@@ -134,6 +140,7 @@ void ValueParent::GetHint(float delay) {
 }
 
 void ValueParent::ClearFake() {
+  Log::Info("Clear Fake");
   for (int i = 0; i < Length(); ++i) {
     if (!book[i] || valueList[i]->isHint) continue;
     TakeOut(i);

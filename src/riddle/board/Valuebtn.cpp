@@ -1,6 +1,7 @@
 #include "riddle/board/Valuebtn.h"
 
 #include "core/device/AudioManager.h"
+#include "platform/Log.h"
 #include "riddle/board/ValueParent.h"
 #include "shell/coins/CoinPanel.h"
 
@@ -80,6 +81,11 @@ void Valuebtn::ChangeColor(SlotColor color, bool flash, float delay) {
 void Valuebtn::shanshuo() {
   Show(scount % 2 == 0 ? colorstate : SlotColor::Normal);
   if (++scount == kFlashTicks) CancelCall(&Valuebtn::shanshuo);
+}
+
+void Valuebtn::LargenAnim(float delay, float dt) {
+  if (minifyTween.IsRunning()) Log::Info("Stop minify {} {}", valuenum, letter);
+  GrowFace(dt, delay);
 }
 
 void Valuebtn::MinifyAnim(float delay, float dt) {

@@ -40,7 +40,7 @@ class Valuebtn : public LetterTile {
   void SetHint(float delay);
   void Setlight(bool active) { light->SetActive(active && !isHint); }
   void ChangeColor(SlotColor color, bool flash, float delay = 0);
-  void LargenAnim(float delay, float dt) { GrowFace(dt, delay); }
+  void LargenAnim(float delay, float dt);
   void MinifyAnim(float delay, float dt);
   /// The jump of a skipped level's answer.
   Routine Bounce();

@@ -8,6 +8,7 @@
 #include "core/state/MPlayerPrefs.h"
 #include "core/state/PlayerKeyManager.h"
 #include "engine/ui/Button.h"
+#include "platform/Log.h"
 #include "platform/Strings.h"
 #include "riddle/board/ValueParent.h"
 #include "riddle/level/Grade.h"
@@ -342,11 +343,13 @@ void LetterMode::CloseSuccessPanel(float seconds) {
 }
 
 void LetterMode::ShowInterAd() {
-  if (!AdManager::_instance || GameData::level() <= rules.advertFreeLevels) return;
+  if (!AdManager::_instance) return;
+  Log::Info("# Show FullAds #");
+  if (GameData::level() <= rules.advertFreeLevels) return;
   AdManager& adverts = *AdManager::_instance;
   if (!TimerScript::hasInterAd && (adverts.InterAdFirstShow || !rules.firstAdvertAtOnce)) return;
 
-  if (!adverts.ReportInterAdReadiness()) return;
+  if (!adverts.ReportInterAdReadiness()) return Log::Info("## FullAds not loaded ##");
   TimerScript::_instance->ResetTimer();
   OnInterstitialDue();
   adverts.ShowInterAd();
