@@ -182,6 +182,20 @@ TEST(PictureMode, TheFirstLevelKeepsItsKeysAndItsPictureEnlarges) {
   EXPECT_TRUE(game.CanTap("Pause"));
 }
 
+TEST(PictureMode, LeavesATrailOfItsBoardInTheLog) {
+  Play game = Before(kPicture, 3).WithCoins(100).WithAdverts({"rewarded"});
+  Enter(game, kPicture);
+  board::FillWrongly(game);
+  game.Tap("searchbtn");
+  game.Tap("deletebtn");
+  board::Solve(game);
+  game.WaitUntil("the next button", [&] { return game.CanTap("NextLevel"); });
+  for (const char* step : {"RandomKey ", "PicAnswer ", "take out ", "TakeOut ", "Clear Fake: ", "#Save Game#",
+                           "# Show FullAds #", "## FullAds not loaded ##"}) {
+    EXPECT_GT(game.log().Count(step), 0) << step;
+  }
+}
+
 TEST(EmojiMode, StaysPlayableWithoutItsPicture) {
   Play game = Before(kEmoji, kHotDog);
   Enter(game, kEmoji);
