@@ -33,7 +33,7 @@ Object& BuildPageButton(Object& parent, const Theme& theme) {
   auto& page = card.Add<PageButton>();
   card.OnTap(page, &PageButton::OnClick);
   page.face = card;
-  page.lockedFace = ui::Art("slab", Tint::Grey);
+  page.lockedFace = ui::Art("list/locked-row");
 
   const ui::Node emblem = ui::Picture(card, ui::Art("tile", theme.accent)).Size(156, 156).At(-384, 6);
   ui::Icon(emblem, "bulb", 104).At(0, ui::FaceOf(emblem));
@@ -45,7 +45,7 @@ Object& BuildPageButton(Object& parent, const Theme& theme) {
   page.jinduBar = bar.At(78, -32);
   page.jinduvalue = fill;
   page.jindu = ui::Label(bar, "", 40, {300, 56}).Outlined(kWhite);
-  const ui::Node lock = ui::Picture(emblem, ui::Art("tile", Tint::Grey)).Size(156, 156);
+  const ui::Node lock = ui::Picture(emblem, "list/locked-badge").Size(156, 156);
   ui::Picture(lock, "list/locked").At(0, ui::FaceOf(lock));
   page.lockimg = lock;
   page.updateTag = BuildUpdateTag(card).At(362, 56);
@@ -60,11 +60,11 @@ LevelButton& BuildLevelButton(Object& parent) {
   const ui::Node badge = ui::Picture(row, ui::Art("tile", Tint::Green)).Size(136, 136).At(-400, 6);
   level.face = row;
   level.openFace = ui::Art("slab", Tint::Cream);
-  level.lockedFace = ui::Art("slab", Tint::Grey);
+  level.lockedFace = ui::Art("list/locked-row");
   level.badge = badge;
   level.passedBadge = ui::Art("tile", Tint::Green);
   level.newestBadge = ui::Art("tile", Tint::Orange);
-  level.lockedBadge = ui::Art("tile", Tint::Grey);
+  level.lockedBadge = ui::Art("list/locked-badge");
   level.leveltxt = ui::Heading(badge, "", 56, {108, 80}, kInk).At(0, ui::FaceOf(badge));
   level.riddletxt = ui::Label(row, "", 40, {690, 196}).Wrapped().Aligned(Align::Left).At(30, ui::FaceOf(row));
 
