@@ -15,7 +15,8 @@ ui::Node BuildModeButton(const Home& home, int slot, std::string name, const std
   const ui::Node button = ui::Slab(home.shell.content, std::move(name), tint, Home::kModeButtonSize);
   const float face = ui::FaceOf(button);
   ui::Picture(button, "mode/" + picture).Named("Icon").Size(120, 120).At(-142, face);
-  ui::Heading(button, std::move(title), 58, {270, 120}, LipOf(tint)).Wrapped().At(62, face);
+  // Clear of the lock badge that stands on the picture's corner.
+  ui::Heading(button, std::move(title), 58, {256, 120}, LipOf(tint)).Wrapped().At(72, face);
   return home.PlaceMode(button, slot);
 }
 
