@@ -3,6 +3,7 @@
 #include "analytics/PolicyManager.h"
 #include "core/device/AudioManager.h"
 #include "core/state/GameData.h"
+#include "engine/ui/Label.h"
 #include "shell/LoadAB.h"
 #include "shell/UITheme.h"
 #include "shell/coins/CoinPanel.h"
@@ -162,6 +163,23 @@ TEST(Home, LoadingChestAndHomeFitEveryScreenInBothThemes) {
       game.Wait(6);
       EXPECT_THAT(game.LayoutFaults(), IsEmpty());
     }
+  }
+}
+
+TEST(Home, ModeTitlesStayClearOfTheirLockBadges) {
+  // Russian names the daily challenge in two long words, which fill the title's whole box.
+  for (const char* language : {"English", "Russian"}) {
+    Play game = Play::AtHome().With("Language", language);
+    int badges = 0;
+    for (const ScreenItem& item : game.harness().Items()) {
+      const Object* badge = item.object->Find("ui/circle");
+      const Label* title = item.object->GetInChildren<Label>();
+      if (!item.tappable || !badge || !title) continue;
+      ++badges;
+      const auto bounds = [](const Object& object) { return object.CanvasPose().Bounds(object.LocalRect()); };
+      EXPECT_LE(bounds(*badge).max.x, bounds(title->object()).min.x) << language << " " << item.object->name;
+    }
+    EXPECT_GT(badges, 0) << language;
   }
 }
 
