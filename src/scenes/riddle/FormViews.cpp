@@ -49,6 +49,8 @@ StValueParent& BuildAnswerTray(const LetterScreen& screen, Object& view, const R
   const Vec2 size = area.Size();
   const ui::Node tray = ui::Group(view, "Answer").Size(size.x, size.y).At(0, area.Centre().y);
   ui::Picture(tray, "ui/box").Size(size.x, size.y).Colored(screen.theme.well);
+  // The same rim as the letter slots', so that the tray reads as the place where the answer goes.
+  ui::Picture(tray, "ui/outline").Size(size.x, size.y).Colored(kWhite.WithAlpha(0.22f));
   const auto verdict = [&](Color color) {
     const ui::Node wash = ui::Picture(tray, "ui/box").Size(size.x, size.y).Colored(color.WithAlpha(0.35f)).Hidden();
     ui::Picture(wash, "ui/outline").Size(size.x + 12, size.y + 12).Colored(color);
