@@ -46,7 +46,9 @@ void AdvertWait(Object& parent) {
   auto& wait = veil.Add<ADloading>();
   wait._rtrans = Picture(veil, "ui/spinner").Size(260, 260);
   wait._rtrans->scale.x = -1;  // it turns against the clock, and the largest dot should lead
-  Icon(veil, "video", 96);
+  // A slab of its own, since the veil lets the panel underneath show through.
+  const Node disc = Picture(veil, Art("round", Tint::Green)).Scale(1.2f);
+  Icon(disc, "video", 80).At(0, FaceOf(disc));
   wait.hintObject = Notice(parent, "AdNotReady", Text("AdNotReady"));
 }
 
