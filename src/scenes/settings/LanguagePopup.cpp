@@ -8,15 +8,20 @@ namespace {
 
 constexpr Vec2 kRowSize{660, 110};
 constexpr float kRowPitch = 124;
-constexpr Color kNightRow = Color::Hex(0x3a2a8c);
+constexpr Vec2 kNameBox{440, 96};
+constexpr Tint kNightRow = Tint::Violet;
 
-/// Ink on cream at the desk; in the night sky, light letters that turn green when chosen.
+/// Ink on cream at the desk; in the night sky, white letters on a slab that turn green when chosen.
 Toggle& BuildRow(Object& list, const Theme& theme, const char* language) {
   const bool isNight = theme.id != 0;
-  const ui::Node row = ui::Picture(list, isNight ? "ui/box" : "ui/inset").Named(language).Size(kRowSize.x, kRowSize.y);
-  const ui::Node label = ui::Label(row, "", 50, {440, 100});
-  row.Add<ToggleChange>().bg = ui::Picture(row, "ui/tick").Size(80, 80).At(kRowSize.x / 2 - 62, 0);
-  if (isNight) row.Colored(kNightRow).Add<ToggleChange_theme2>().name = label;
+  const ui::Node row = (isNight ? ui::Picture(list, ui::Art("slab", kNightRow)) : ui::Picture(list, "ui/inset"))
+                           .Named(language)
+                           .Size(kRowSize.x, kRowSize.y);
+  const float face = isNight ? ui::FaceOf(row) : 0;
+  const ui::Node label =
+      isNight ? ui::Heading(row, "", 50, kNameBox, LipOf(kNightRow)).At(0, face) : ui::Label(row, "", 50, kNameBox);
+  row.Add<ToggleChange>().bg = ui::Picture(row, "ui/tick").Size(80, 80).At(kRowSize.x / 2 - 62, face);
+  if (isNight) row.Add<ToggleChange_theme2>().name = label;
   return row.Add<Toggle>();
 }
 
