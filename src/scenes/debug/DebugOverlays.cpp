@@ -15,6 +15,8 @@ namespace {
 
 /// Over the banner, and under the adverts that fill the screen.
 constexpr int kLayer = 45;
+/// The night blue of the game's notices, nearly opaque so that the lines stay legible over any scene.
+constexpr Color kPanelColor = Color::Hex(0x1d1545, 0.94f);
 
 ui::Node Overlay(Object& root, std::string name) {
   const ui::Node overlay = ui::Group(root, std::move(name));
@@ -41,7 +43,7 @@ Object& BuildLogView(Object& root) {
   const ui::Node overlay = Overlay(root, "LogView");
   auto& log = overlay.Add<LogView>();
 
-  const ui::Node panel = ui::Picture(overlay, "ui/box").Size(1020, 880).AtTop(0, 640).Colored(kBlack.WithAlpha(0.92f));
+  const ui::Node panel = ui::Picture(overlay, "ui/box").Size(1020, 880).AtTop(0, 640).Colored(kPanelColor);
   log.panel = panel.Hidden();
   panel->takesTaps = true;
   const ui::Node view = ui::Group(panel, "ScrollView").Size(kWindow.x, kWindow.y).At(0, 65);
