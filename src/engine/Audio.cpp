@@ -15,6 +15,10 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 512;  // 12 ms: a tap is heard at once
 constexpr int kChannels = 32;
+/// A clip started again while this many copies of it still ring only adds loudness, and would soon take every channel.
+constexpr int kVoicesPerClip = 4;
+/// Long enough that the volume steps, one to a buffer, make no clicks.
+constexpr int kMusicFadeMs = 300;
 
 }  // namespace
 
@@ -23,6 +27,7 @@ class Audio::Mixer {
  public:
   Mixer() { Mix_AllocateChannels(kChannels); }
   ~Mixer() {
+    Mix_HaltMusic();
     clips_.clear();
     music_.reset();
     Mix_CloseAudio();
@@ -32,21 +37,33 @@ class Audio::Mixer {
   void PlayOnce(const std::string& file) {
     const auto [entry, isNew] = clips_.try_emplace(file);
     if (isNew) entry->second.reset(Checked(Mix_LoadWAV(file.c_str()), file));
-    if (entry->second) Mix_PlayChannel(-1, entry->second.get(), 0);
+    Mix_Chunk* chunk = entry->second.get();
+    if (chunk && Voices(chunk) < kVoicesPerClip) Mix_PlayChannel(-1, chunk, 0);
   }
 
+  // The loop starts on what its end rings into, so it fades in rather than start on a step.
   void PlayMusic(const std::string& file) {
+    Mix_HaltMusic();
     music_.reset(Checked(Mix_LoadMUS(file.c_str()), file));
-    if (music_) Mix_PlayMusic(music_.get(), -1);
+    if (music_) Mix_FadeInMusic(music_.get(), -1, kMusicFadeMs);
   }
 
-  void StopMusic() { music_.reset(); }
+  /// The music is kept until it has faded out or another starts, since freeing it would wait for the fade.
+  void StopMusic() { Mix_FadeOutMusic(kMusicFadeMs); }
 
  private:
   template <class Sound>
   static Sound* Checked(Sound* sound, const std::string& file) {
     if (!sound) Log::Error("Cannot load the sound {}: {}", file, Mix_GetError());
     return sound;
+  }
+
+  static int Voices(const Mix_Chunk* chunk) {
+    int voices = 0;
+    for (int channel = 0; channel < kChannels; ++channel) {
+      voices += Mix_Playing(channel) && Mix_GetChunk(channel) == chunk;
+    }
+    return voices;
   }
 
   std::unordered_map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>> clips_;

@@ -21,6 +21,7 @@ class Audio {
   /// Starts using the machine's sound device, if there is one.
   void OpenDevice();
 
+  /// Overlaps what plays already, unless the clip itself still rings a few times over.
   void PlayOnce(const AudioClip& clip);
   void PlayMusic(const AudioClip& clip);
   void StopMusic();
