@@ -51,7 +51,7 @@ std::vector<Sound> Score() {
       {"playbtnclick", 0.45, 0.15, {{kBubbleUp, 0.8, 0, 0.12, "G4"}, {kMarimba, 1, 0.06, 0.22, "G5 C6"}}},
       {"ins", 0.42, 0, {{kBubbleUp, 1, 0, 0.14, "G5"}}},
       {"outs", 0.38, 0, {{kBubbleDown, 1, 0, 0.14, "C5"}}},
-      // Flying coins ring once a frame, dozens at a time.
+      // Flying coins ring once a frame, as many at a time as the mixer lets one clip overlap itself.
       {"getcoin", 0.1, 0, {{kBell, 1, 0.025, 0.075, "G6 C7"}}},
       {"clarm", 0.36, 0, {{kHorn, 1, 0.12, 0.1, "B5 B5"}, {kWoodBlock, 0.6, 0.12, 0.05, "E6 E6"}}},
       {"fail", 0.42, 0.1, {{kHorn, 0.7, 0.14, 0.24, "D#4 C4"}, {kMarimba, 1, 0.14, 0.3, "D#4 C4"}}},
@@ -72,8 +72,9 @@ std::vector<Sound> Score() {
        {{kWoodBlock, 1.6, 0.08, 0.14, "G3 D4"},
         {kBell, 0.6, 0.05, 0.55, ". . . C5 E5 G5 A5 C6 E6 G6 A6 C7"},
         {kHarp, 0.5, 0.15, 1.2, ". C4+G4"}}},
+      // This and the grade's jingle, which it follows at a level's end, are held to the level of the other jingles.
       {"levelclear",
-       0.55,
+       0.45,
        0.5,
        {{kMarimba, 1, 0.1, 0.45, "G4 C5 E5 G5 . E5 G5"},
         {kHorn, 0.3, 0.1, 0.9, ". . . . . . . C4+G4+C5+E5"},
@@ -81,7 +82,7 @@ std::vector<Sound> Score() {
       {"good", 0.45, 0.4, {{kMarimba, 1, 0.09, 0.35, "C5 E5"}, {kBell, 0.9, 0.09, 0.6, ". . G5"}}},
       {"great", 0.5, 0.4, {{kMarimba, 1, 0.085, 0.35, "E5 G5 A5"}, {kBell, 0.7, 0.085, 0.75, ". . . E5+C6"}}},
       {"excellent",
-       0.55,
+       0.45,
        0.5,
        {{kMarimba, 1, 0.08, 0.35, "E5 G5 C6 D6"},
         {kHorn, 0.3, 0.08, 0.7, ". . . . C5+G5"},

@@ -71,10 +71,14 @@ void Normalise(Samples& mix, double peak) {
   for (double& sample : mix) sample *= gain;
 }
 
-/// A silent tail would only keep one of the mixer's channels busy.
+/// A silent tail would only keep one of the mixer's channels busy. What is left fades to nothing, so that the last
+/// sample is silence and the clip ends without a step.
 void TrimTail(Samples& mix) {
   constexpr double kInaudible = 0.0003;
+  constexpr size_t kFade = 256;  // 6 ms
   while (!mix.empty() && std::abs(mix.back()) < kInaudible) mix.pop_back();
+  const size_t fade = std::min(kFade, mix.size());
+  for (size_t i = 1; i <= fade; ++i) mix[mix.size() - i] *= static_cast<double>(i - 1) / static_cast<double>(fade);
 }
 
 }  // namespace
