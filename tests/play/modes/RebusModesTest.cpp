@@ -176,10 +176,13 @@ TEST(PictureMode, TheFirstLevelKeepsItsKeysAndItsPictureEnlarges) {
   Enter(game, kPicture);
   EXPECT_EQ(strings::Join(KeyParent::single->keyList), Live().key);
   EXPECT_THAT(Live().key, Not(HasSubstr(Live().answer)));
-  game.Tap("Picture");
-  EXPECT_FALSE(game.CanTap("Pause"));
-  game.Tap("Shower");
-  EXPECT_TRUE(game.CanTap("Pause"));
+  for (const char* closer : {"Shower", "CloseShower"}) {
+    game.Tap("Picture");
+    EXPECT_FALSE(game.CanTap("Pause"));
+    EXPECT_THAT(game.LayoutFaults(), IsEmpty());
+    game.Tap(closer);
+    EXPECT_TRUE(game.CanTap("Pause")) << closer;
+  }
 }
 
 TEST(PictureMode, LeavesATrailOfItsBoardInTheLog) {
