@@ -37,6 +37,13 @@ class Promotion : public ContentServerTest {
     for (const Push* cell : game.Find<PushManager>().GetCanvas()->GetAll<Push>()) apps.push_back(cell->packageName);
     return apps;
   }
+
+  /// The arrow that points to cells out of sight, while it shows.
+  static const Object* ScrollHint(Play& game) {
+    Object& hint = *game.Find<PushPanelCtrl>().object().parent()->Find("PushScrollHint");
+    const Object& badge = *hint.children().front();
+    return badge.IsShown() ? badge.children().front().get() : nullptr;
+  }
 };
 
 TEST_F(Promotion, TakesTheBannersPlaceFromAPassToTheNextLevel) {
@@ -138,6 +145,7 @@ TEST_F(Promotion, FitsThePanelToItsCells) {
     EXPECT_NEAR(game.Find<PushPanelCtrl>().object().size.x, width, 0.1);
     const auto isReachableCell = [](const ScreenItem& item) { return item.tappable && item.object->Get<Push>(); };
     EXPECT_EQ(std::ranges::count_if(game.harness().Items(), isReachableCell), std::ssize(apps));
+    EXPECT_EQ(ScrollHint(game), nullptr) << "all cells are in sight";
   }
 }
 
@@ -166,7 +174,12 @@ TEST_F(Promotion, EachSizeModeLaysOutSevenCellsInRowsThatScroll) {
     EXPECT_EQ(panel.GetInChildren<Grid>()->columns, columns);
     const Object& last = panel.GetAll<Push>().back()->object();
     EXPECT_NEAR(Length(last.scale - cellScale), 0, 1e-4);
+    ASSERT_NE(ScrollHint(game), nullptr);
+    EXPECT_EQ(ScrollHint(game)->rotation, -90) << "it points down to the next row";
     panel.Get<ScrollView>()->SetVerticalPosition(0);
+    game.Wait(0.1);
+    ASSERT_NE(ScrollHint(game), nullptr);
+    EXPECT_EQ(ScrollHint(game)->rotation, 90) << "and up from the last";
     WatchBrowser(game);
     game.TapWhere("the last cell", [&](const ScreenItem& item) { return &*item.object == &last; });
     EXPECT_EQ(opened.back(), "https://store.example/app?id=a.g");

@@ -19,11 +19,41 @@ constexpr float kCellScale = 0.95f;
 constexpr Vec2 kCellSpacing{-6, 0};
 constexpr float kPanelHeight = 200;
 constexpr Vec2 kAppPicture{170, 112};
+/// The hint sits on the panel's upper edge, above its last cell.
+constexpr Vec2 kHintSize{96, 100};
+constexpr Vec2 kHintInset{64, -24};
 
-/// Further rows scroll.
+/// Points at the row of cells that lies out of sight under the panel's edge: down while one waits below, up once
+/// the last is in view. It stands beside the panel, which clips whatever lies outside it.
+class ScrollHint : public Component {
+ public:
+  ScrollHint(Ref<ScrollView> view, Ref<Object> badge, Ref<Object> arrow)
+      : view_(std::move(view)), badge_(std::move(badge)), arrow_(std::move(arrow)) {}
+
+ private:
+  void OnLateFrame() override {
+    const bool isWanted = view_ && view_->object().IsShown() && view_->content->size.y > view_->object().size.y + 1;
+    if (badge_->IsActive() != isWanted) badge_->SetActive(isWanted);
+    if (!isWanted) return;
+    const Object& panel = view_->object();
+    badge_->position = panel.position + panel.size / 2.0f - kHintInset;
+    arrow_->rotation = view_->VerticalPosition() > 0.01f ? -90.0f : 90.0f;
+  }
+
+  Ref<ScrollView> view_;
+  Ref<Object> badge_;
+  Ref<Object> arrow_;
+};
+
+/// Further rows scroll, and a hint says so.
 Object& PromotionPanel(Object& canvas) {
   const ui::Node panel = ui::Group(canvas, "PushPanel").With<PushPanelCtrl>();
-  panel.Add<ScrollView>().content = ui::Group(panel, "ContentList");
+  auto& view = panel.Add<ScrollView>();
+  view.content = ui::Group(panel, "ContentList");
+  const ui::Node hint = ui::Group(canvas, "PushScrollHint");
+  const ui::Node badge = ui::Picture(hint, ui::Art("round", Tint::Blue)).Size(kHintSize.x, kHintSize.y).Hidden();
+  const ui::Node arrow = ui::Icon(badge, "forward", 56).At(0, ui::FaceOf(badge));
+  hint.Add<ScrollHint>(view, badge, arrow);
   return panel;
 }
 
