@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/language/ArabicText.h"
 #include "engine/scene/Stage.h"
 #include "modes/common/Clock.h"
 #include "modes/common/FailTextAnim.h"
@@ -58,14 +59,19 @@ void BuildProgress(const QuizScreen& screen, QuizFeedback& feedback) {
   feedback.thinking = ui::Art("mascot/think");
   feedback.cheering = ui::Art("mascot/cheer");
   feedback.sad = ui::Art("mascot/sad");
-  const ui::Node perch = ui::Group(row, "Perch").At(100 - width / 2, -64).Scale(0.42f);
+  // An Arabic reader takes the row, and the lamps in it, from the right.
+  const float direction = ReadingDirection();
+  const ui::Node perch = ui::Group(row, "Perch").At(direction * (100 - width / 2), -64).Scale(0.42f);
   feedback.mascot = ui::Picture(perch, feedback.thinking).Pivot(0.5f, 0);
 
-  const ui::Node pill = ui::Picture(row, "ui/pill").Size(width - 190, 80).At(95, 0).Colored(screen.theme.well);
+  const ui::Node pill =
+      ui::Picture(row, "ui/pill").Size(width - 190, 80).At(direction * 95, 0).Colored(screen.theme.well);
   screen.mode.progressBar = pill;
-  screen.mode.questionJindu =
-      ui::Heading(pill, "", 46, {170, 66}, screen.theme.outline).Named("questionJindu").At(pill->size.x / 2 - 108, 1);
-  const ui::Node track = ui::Group(pill, "Lamps").Size(pill->size.x - 236, kLampHeight).At(-100, 0);
+  screen.mode.questionJindu = ui::Heading(pill, "", 46, {170, 66}, screen.theme.outline)
+                                  .Named("questionJindu")
+                                  .At(direction * (pill->size.x / 2 - 108), 1);
+  const ui::Node track = ui::Group(pill, "Lamps").Size(pill->size.x - 236, kLampHeight).At(direction * -100, 0);
+  track->scale.x = direction;
   feedback.track = track;
   std::ranges::transform(std::array{Tint::Grey, Tint::Orange, Tint::Green, Tint::Red, Tint::Blue}, feedback.lampSprites,
                          [](Tint tint) { return ui::Art("fill", tint); });
