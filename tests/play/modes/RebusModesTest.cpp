@@ -125,6 +125,10 @@ TEST_P(EachMode, KeepsToTheLookInBothThemesAndEveryShape) {
       if (mode.scene == "Emoji") game.Tap("LeftPicItem");
       game.Wait(0.5);
       EXPECT_THAT(game.LayoutFaults(), IsEmpty()) << theme << " " << screen.width << "x" << screen.height;
+      game.Tap("Picture");
+      EXPECT_THAT(game.LayoutFaults(), IsEmpty())
+          << "enlarged, " << theme << " " << screen.width << "x" << screen.height;
+      game.Tap("CloseShower");
     }
   }
 }
@@ -179,7 +183,6 @@ TEST(PictureMode, TheFirstLevelKeepsItsKeysAndItsPictureEnlarges) {
   for (const char* closer : {"Shower", "CloseShower"}) {
     game.Tap("Picture");
     EXPECT_FALSE(game.CanTap("Pause"));
-    EXPECT_THAT(game.LayoutFaults(), IsEmpty());
     game.Tap(closer);
     EXPECT_TRUE(game.CanTap("Pause")) << closer;
   }
