@@ -128,6 +128,16 @@ TEST_F(Promotion, SkipsUnsafeIdsAndPacks) {
   EXPECT_THAT(files::List(game.DataPath("PushAsset")), ElementsAre("a.good"));
 }
 
+TEST_F(Promotion, ARowOutOfSightIsPointedToAboveTheLevelsResult) {
+  Promote({"a.a", "a.b", "a.c", "a.d", "a.e", "a.f"});
+  Play game = Online(Play::AtLevel(2));
+  sequence::Solve(game);
+  game.WaitForPopup("SuccessPanel");
+  game.Wait(1);
+  EXPECT_NE(ScrollHint(game), nullptr);
+  EXPECT_THAT(game.LayoutFaults(), IsEmpty());
+}
+
 TEST_F(Promotion, LooksAgainFiveTimesInARun) {
   Promote({"a.one"});
   Play game = Online(Play::AtHome());
@@ -176,10 +186,11 @@ TEST_F(Promotion, EachSizeModeLaysOutSevenCellsInRowsThatScroll) {
     EXPECT_NEAR(Length(last.scale - cellScale), 0, 1e-4);
     ASSERT_NE(ScrollHint(game), nullptr);
     EXPECT_EQ(ScrollHint(game)->rotation, -90) << "it points down to the next row";
-    panel.Get<ScrollView>()->SetVerticalPosition(0);
+    game.Tap("TurnPushRows");
+    EXPECT_EQ(panel.Get<ScrollView>()->VerticalPosition(), 0) << "a tap scrolls to the last row";
     game.Wait(0.1);
     ASSERT_NE(ScrollHint(game), nullptr);
-    EXPECT_EQ(ScrollHint(game)->rotation, 90) << "and up from the last";
+    EXPECT_EQ(ScrollHint(game)->rotation, 90) << "and then it points up";
     WatchBrowser(game);
     game.TapWhere("the last cell", [&](const ScreenItem& item) { return &*item.object == &last; });
     EXPECT_EQ(opened.back(), "https://store.example/app?id=a.g");
