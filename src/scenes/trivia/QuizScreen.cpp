@@ -19,6 +19,9 @@ namespace vx {
 namespace {
 
 constexpr float kLampHeight = 44;
+/// The time-up banner's scale over the helps, and how far above their centre it lands: the helps reach from 88 below
+/// it, under their price tags, to 102 above, over their badges.
+constexpr Vec2 kBannerOverHelps{1.18f, 12};
 /// The bar of helps moves down by this share of a screen's spare height.
 constexpr float kHelpsShare = 0.86f;
 
@@ -123,8 +126,10 @@ QuizScreen::QuizScreen(Object& scene, const Theme& theme, QuizMode& mode, bool h
   BuildBoard(*this, feedback);
   optionArea_ = &shell.content->AddChild("OptionArea");
   feedback.stars = ui::Group(shell.content, "Stars").With<Particles>(Stars());
-  // The helps are of no more use by then, and a revealed answer stays in sight.
-  mode.failText = BuildFailBanner(shell, hasHelps ? layout.helpsY : layout.optionsY);
+  // The helps are of no more use by then, and a revealed answer stays in sight. Over the helps the banner is a little
+  // larger, to hide them whole with their badges and price tags.
+  mode.failText = hasHelps ? BuildFailBanner(shell, layout.helpsY + kBannerOverHelps.y, kBannerOverHelps.x)
+                           : BuildFailBanner(shell, layout.optionsY);
   mode.comingSoon = ui::Notice(shell.overlay, "ComingSoon", Text("ComingSoon")).At(0, 60);
 }
 
