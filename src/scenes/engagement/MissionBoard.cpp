@@ -71,6 +71,7 @@ MissionItem& BuildRow(Object& list) {
   item.mission_name = ui::Label(row, "", 42, {520, 92}).At(-28, 38).Aligned(Align::Left).Wrapped();
 
   const auto [track, fill] = ui::ProgressBar(row, Tint::Blue, 340);
+  fill->scale.x = ReadingDirection();  // an Arabic reader's bar fills from the right
   item.slider = fill;
   item.progress = ui::Heading(track.At(-120, kLowerLine), "", 38, {300, 56}, kInk);
   ui::Picture(row, "missions/activity").Size(60, 60).At(98, kLowerLine);
