@@ -37,6 +37,13 @@ class Promotion : public ContentServerTest {
     for (const Push* cell : game.Find<PushManager>().GetCanvas()->GetAll<Push>()) apps.push_back(cell->packageName);
     return apps;
   }
+
+  /// The arrow that points to cells out of sight, while it shows.
+  static const Object* ScrollHint(Play& game) {
+    Object& hint = *game.Find<PushPanelCtrl>().object().parent()->Find("PushScrollHint");
+    const Object& badge = *hint.children().front();
+    return badge.IsShown() ? badge.children().front().get() : nullptr;
+  }
 };
 
 TEST_F(Promotion, TakesTheBannersPlaceFromAPassToTheNextLevel) {
@@ -121,6 +128,16 @@ TEST_F(Promotion, SkipsUnsafeIdsAndPacks) {
   EXPECT_THAT(files::List(game.DataPath("PushAsset")), ElementsAre("a.good"));
 }
 
+TEST_F(Promotion, ARowOutOfSightIsPointedToAboveTheLevelsResult) {
+  Promote({"a.a", "a.b", "a.c", "a.d", "a.e", "a.f"});
+  Play game = Online(Play::AtLevel(2));
+  sequence::Solve(game);
+  game.WaitForPopup("SuccessPanel");
+  game.Wait(1);
+  EXPECT_NE(ScrollHint(game), nullptr);
+  EXPECT_THAT(game.LayoutFaults(), IsEmpty());
+}
+
 TEST_F(Promotion, LooksAgainFiveTimesInARun) {
   Promote({"a.one"});
   Play game = Online(Play::AtHome());
@@ -138,6 +155,7 @@ TEST_F(Promotion, FitsThePanelToItsCells) {
     EXPECT_NEAR(game.Find<PushPanelCtrl>().object().size.x, width, 0.1);
     const auto isReachableCell = [](const ScreenItem& item) { return item.tappable && item.object->Get<Push>(); };
     EXPECT_EQ(std::ranges::count_if(game.harness().Items(), isReachableCell), std::ssize(apps));
+    EXPECT_EQ(ScrollHint(game), nullptr) << "all cells are in sight";
   }
 }
 
@@ -166,7 +184,13 @@ TEST_F(Promotion, EachSizeModeLaysOutSevenCellsInRowsThatScroll) {
     EXPECT_EQ(panel.GetInChildren<Grid>()->columns, columns);
     const Object& last = panel.GetAll<Push>().back()->object();
     EXPECT_NEAR(Length(last.scale - cellScale), 0, 1e-4);
-    panel.Get<ScrollView>()->SetVerticalPosition(0);
+    ASSERT_NE(ScrollHint(game), nullptr);
+    EXPECT_EQ(ScrollHint(game)->rotation, -90) << "it points down to the next row";
+    game.Tap("TurnPushRows");
+    EXPECT_EQ(panel.Get<ScrollView>()->VerticalPosition(), 0) << "a tap scrolls to the last row";
+    game.Wait(0.1);
+    ASSERT_NE(ScrollHint(game), nullptr);
+    EXPECT_EQ(ScrollHint(game)->rotation, 90) << "and then it points up";
     WatchBrowser(game);
     game.TapWhere("the last cell", [&](const ScreenItem& item) { return &*item.object == &last; });
     EXPECT_EQ(opened.back(), "https://store.example/app?id=a.g");

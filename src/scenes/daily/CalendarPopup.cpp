@@ -1,6 +1,7 @@
 #include "scenes/daily/CalendarPopup.h"
 
 #include "core/device/AudioManager.h"
+#include "core/language/ArabicText.h"
 #include "engine/Resources.h"
 #include "modes/daily/calendar/CalendarAnim.h"
 #include "modes/daily/calendar/DailyChallengeAdbox.h"
@@ -22,7 +23,10 @@ constexpr float kBarWidth = 740;
 constexpr Vec2 kButtonSize{600, 170};
 constexpr float kButtonY = -585;
 
-float ColumnX(int column) { return kCell.x * (column - Calendar::kColumns / 2); }
+/// An Arabic reader takes the week, the chests and the bar's fill from the right.
+float ReadingX(float x) { return ReadingDirection() * x; }
+
+float ColumnX(int column) { return ReadingX(kCell.x * static_cast<float>(column - Calendar::kColumns / 2)); }
 
 ui::Node BuildStarRow(Object& parent, int won) {
   const ui::Node row = ui::Group(parent, "Stars");
@@ -66,15 +70,16 @@ Calendar& BuildMonth(Object& card) {
 
 void BuildChestBar(Object& card, DailyChallenge& daily) {
   const auto [track, fill] = ui::ProgressBar(card, Tint::Green, kBarWidth);
-  track.At(kBarLeft + kBarWidth / 2, kBarY);
+  track.At(ReadingX(kBarLeft + kBarWidth / 2), kBarY);
+  fill->scale.x = ReadingDirection();
   daily.progressImg = fill;
-  const ui::Node total = ui::Group(card, "MonthTotal").At(kBarLeft - 42, kBarY);
+  const ui::Node total = ui::Group(card, "MonthTotal").At(ReadingX(kBarLeft - 42), kBarY);
   ui::Picture(total, "ui/star").Size(170, 170).At(0, 4);
   daily.monthlyTotal = ui::Heading(total, "", 54, {100, 72}, LipOf(Tint::Orange));
 
   for (int i = 0; i < DailyChallenge::kChests; ++i) {
     const int stars = DailyChallenge::reward_points[i];
-    const Vec2 place{kBarLeft + kBarWidth * stars / DailyChallenge::reward_points.back(), kBarY + 10};
+    const Vec2 place{ReadingX(kBarLeft + kBarWidth * stars / DailyChallenge::reward_points.back()), kBarY + 10};
     auto& chest = ui::MilestoneChests<MonthlyBox, DailyChallengeAdbox>(card, place, stars);
     ui::Picture(*chest.condition, "ui/star").Size(44, 44).At(-52, 0);
     chest.condition->position.x += 22;

@@ -1,5 +1,6 @@
 #include "scenes/daily/QuizMissions.h"
 
+#include "core/language/ArabicText.h"
 #include "modes/daily/missions/DailyMission.h"
 #include "modes/daily/missions/DailyMissionEnter.h"
 #include "modes/daily/missions/DailyMissionItem.h"
@@ -43,6 +44,7 @@ DailyMissionItem& BuildRow(Object& card, const QuizMission& mission) {
   item.mission_name = ui::Label(row, "", 38, {530, 92}).At(-20, 42).Aligned(Align::Left).Wrapped();
 
   const auto [track, fill] = ui::ProgressBar(row, Tint::Green, 250);
+  fill->scale.x = ReadingDirection();  // an Arabic reader's bar fills from the right
   item.progressImg = fill;
   item.progress = ui::Label(track.At(-160, kLowerLine), "", 36, {220, 52}).Outlined(kWhite);
   BuildReward(row, item, mission.reward);

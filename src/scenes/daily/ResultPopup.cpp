@@ -9,6 +9,24 @@ namespace {
 
 constexpr float kButtonsY = -425;
 
+/// Outlines the title in the lip of the ribbon that shows: the theme's, or grey for a run without stars.
+class TitleOutline : public Component {
+ public:
+  TitleOutline(Ref<EndPanel> result, Ref<Label> title, Color normal)
+      : result_(std::move(result)), title_(std::move(title)), normal_(normal) {}
+
+ private:
+  void OnLateFrame() override {
+    const Color outline = result_->ribbon->sprite == result_->ribbon_grey ? LipOf(Tint::Grey) : normal_;
+    TextStyle& style = title_->style;
+    if (style.outlineColor != outline) style.outlineColor = style.shadowColor = outline;
+  }
+
+  Ref<EndPanel> result_;
+  Ref<Label> title_;
+  Color normal_;
+};
+
 void BuildStars(ui::Node card, EndPanel& result) {
   result.star_Normal = ui::Art("ui/star");
   result.star_Grey = ui::Art("daily/star-missing");
@@ -47,6 +65,7 @@ void BuildEndPanel(Object& popups, const Theme& theme) {
   result.ribbon = ui::Node(*card->Find("Title"));
   result.ribbon_normal = result.ribbon->sprite;
   result.ribbon_grey = ui::Art("ribbon", Tint::Grey);
+  card.Add<TitleOutline>(&result, result.ribbon->object().GetInChildren<Label>(), LipOf(theme.ribbon));
   result.center_normal = ui::Art("mascot/cheer");
   result.center_fail = ui::Art("mascot/sad");
   result.centerSqur = ui::Picture(card, result.center_normal).At(0, 62).Scale(1.35f);

@@ -63,7 +63,8 @@ void BuildWordGame(Object& scene, const Theme& theme) {
   BuildMissions(screen);
   game.clockTime = BuildClock(screen.shell);
   game.bravo = BuildBravo(screen);
-  game.failText = BuildFailBanner(screen.shell, screen.layout.board.min.y);
+  // Over the slots, which count for nothing once time is up, rather than across the board's frame and its buttons.
+  game.failText = BuildFailBanner(screen.shell, screen.layout.slotsY);
 
   BuildPausePanel(screen, PauseExtra::None);
   BuildCheckPanel(screen);

@@ -12,11 +12,29 @@ namespace vx {
 namespace {
 
 constexpr Vec2 kPlateSize{326, 70};
+constexpr float kMarkSize = 60;
 
-/// An empty plate, and the label that stands on it once the word is bought.
-ui::Node BuildWordPlate(Object& sheet, Ref<Label>& word) {
-  const ui::Node plate = ui::Picture(sheet, "ui/pill").Size(kPlateSize.x, kPlateSize.y).Colored(kInk.WithAlpha(0.12f));
+/// Shows the icon of the booster that buys a side word on its plate, while the word is hidden.
+class PlateMark : public Component {
+ public:
+  PlateMark(Ref<Label> word, Ref<Object> mark) : word_(std::move(word)), mark_(std::move(mark)) {}
+
+ private:
+  void OnLateFrame() override {
+    const bool isEmpty = !word_->object().IsActive();
+    if (mark_->IsActive() != isEmpty) mark_->SetActive(isEmpty);
+  }
+
+  Ref<Label> word_;
+  Ref<Object> mark_;
+};
+
+/// A plate marked with the icon of its booster, and the label that stands on it once the word is bought.
+ui::Node BuildWordPlate(Object& sheet, Ref<Label>& word, const std::string& icon) {
+  const ui::Node plate = ui::Picture(sheet, "ui/inset").Size(kPlateSize.x, kPlateSize.y);
+  const ui::Node mark = ui::Icon(plate, icon, kMarkSize).Colored(LipOf(Tint::Violet).WithAlpha(0.6f));
   word = ui::Label(plate, "", 46, kPlateSize - Vec2{30, 6}).Colored(LipOf(Tint::Violet));
+  plate.Add<PlateMark>(word, mark);
   return plate;
 }
 
@@ -36,8 +54,8 @@ EmojiPicture& BuildFrame(LetterScreen& screen) {
 
   auto& picture = frame.Add<EmojiPicture>();
   picture.emoji = ui::Picture(frame, Sprite()).Named("Picture").At(0, 40);
-  size.lefttext = BuildWordPlate(frame, picture.left);
-  size.righttext = BuildWordPlate(frame, picture.right);
+  size.lefttext = BuildWordPlate(frame, picture.left, "word-left");
+  size.righttext = BuildWordPlate(frame, picture.right, "word-right");
   return picture;
 }
 

@@ -1,6 +1,7 @@
 #include "scenes/engagement/MissionBoard.h"
 
 #include "analytics/experiments/activitybtntest.h"
+#include "core/language/ArabicText.h"
 #include "engagement/missions/ActivityAdBox.h"
 #include "engagement/missions/ActivityBox.h"
 #include "engagement/missions/ActivityBtn.h"
@@ -32,12 +33,16 @@ std::vector<Sprite> TierIcons() { return Resources::Get().LoadFrames("missions/t
 void BuildActivityBar(Object& body, MissionPanel& panel) {
   const auto [track, fill] = ui::ProgressBar(body, Tint::Violet, kBarWidth);
   panel.Activity_slider = fill;
-  track.At(-5, kBarY);
+  // An Arabic reader takes the bar from the right.
+  const float direction = ReadingDirection();
+  track.At(-5 * direction, kBarY);
+  fill->scale.x = direction;
   const float left = -fill->size.x / 2;
-  ui::Picture(track, "missions/activity").At(left - 26, 0);
+  ui::Picture(track, "missions/activity").At(direction * (left - 26), 0);
   for (int i = 0; i < std::ssize(MissionControl::reward_points); ++i) {
     const int points = MissionControl::reward_points[i];
-    const Vec2 place{left + fill->size.x * static_cast<float>(points) / MissionControl::max_Activity, 14};
+    const float along = left + fill->size.x * static_cast<float>(points) / MissionControl::max_Activity;
+    const Vec2 place{direction * along, 14};
     auto& chest = ui::MilestoneChests<ActivityBox, ActivityAdBox>(track, place, points);
     chest.index = i + 1;
     chest.adBox->index = i;
@@ -66,6 +71,7 @@ MissionItem& BuildRow(Object& list) {
   item.mission_name = ui::Label(row, "", 42, {520, 92}).At(-28, 38).Aligned(Align::Left).Wrapped();
 
   const auto [track, fill] = ui::ProgressBar(row, Tint::Blue, 340);
+  fill->scale.x = ReadingDirection();  // an Arabic reader's bar fills from the right
   item.slider = fill;
   item.progress = ui::Heading(track.At(-120, kLowerLine), "", 38, {300, 56}, kInk);
   ui::Picture(row, "missions/activity").Size(60, 60).At(98, kLowerLine);

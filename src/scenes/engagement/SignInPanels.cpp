@@ -1,5 +1,6 @@
 #include "scenes/engagement/SignInPanels.h"
 
+#include "core/language/ArabicText.h"
 #include "core/state/GameCommon.h"
 #include "core/state/MPlayerPrefs.h"
 #include "core/state/PlayerKeyManager.h"
@@ -28,7 +29,9 @@ DailyReward& BuildDay(Object& body, int day) {
   constexpr float kPitch = 222;
   const bool isLast = day == kSignInCycle - 1;
   const float column = static_cast<float>(day % kColumns) + (isLast ? 0.5f : 0);
-  const ui::Node holder = ui::Group(body, "Day").At((column - 1.5f) * kPitch, day < kColumns ? 200 : -110);
+  // An Arabic reader takes the week from the right.
+  const float x = ReadingDirection() * (column - 1.5f) * kPitch;
+  const ui::Node holder = ui::Group(body, "Day").At(x, day < kColumns ? 200 : -110);
   const std::vector<Sprite> backgrounds = Resources::Get().LoadFrames(isLast ? "signin/last-day" : "signin/day");
 
   auto& cell = holder.Add<DailyReward>();

@@ -15,7 +15,6 @@
 namespace vx {
 namespace {
 
-constexpr Vec2 kBoardRim{52, 70};
 constexpr float kSheetMargin = 25;
 
 /// Returns the sheet that holds the picture.

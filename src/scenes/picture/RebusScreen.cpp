@@ -14,13 +14,22 @@ namespace {
 
 constexpr Color kPaper = Color::Hex(0xfff8e6);
 
+// The enlarged picture lies in the frame of the level's board, a little wider than the narrowest screen leaves room
+// for the close button at its corner.
+constexpr Vec2 kEnlargedBoard{1000, 800};
+constexpr float kEnlargedY = 120;
+constexpr float kEnlargedWidth = 920;
+
 void BuildEnlargedView(const LetterScreen& screen, Object& picture) {
   const ui::Node veil = ui::Veil(screen.shell.overlay, "Shower", kBlack.WithAlpha(0.75f)).Hidden();
   auto& click = picture.Add<PictrueClick>();
   click.shower = veil;
-  click.showerImg = ui::Picture(BuildSheet(veil, {1050, 740}).At(0, 120), Sprite()).Size(1010, 0);
+  const ui::Node board = ui::Board(veil, screen.theme, kEnlargedBoard).At(0, kEnlargedY);
+  const ui::Node sheet = BuildSheet(board, kEnlargedBoard - kBoardRim).At(0, 9);
+  click.showerImg = ui::Picture(sheet, Sprite()).Size(kEnlargedWidth, 0);
 
   const auto close = [veil] { veil->SetActive(false); };
+  ui::CloseButton(board, "CloseShower").At(kEnlargedBoard.x / 2 - 30, kEnlargedBoard.y / 2 - 16).OnTap(click, close);
   veil.OnTap(click, close).Add<BackKey>().onPressed.Join(click, close);
 }
 

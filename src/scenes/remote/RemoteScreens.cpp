@@ -19,11 +19,52 @@ constexpr float kCellScale = 0.95f;
 constexpr Vec2 kCellSpacing{-6, 0};
 constexpr float kPanelHeight = 200;
 constexpr Vec2 kAppPicture{170, 112};
+/// The hint stands on the panel's upper edge, above its last cell, and is a button of the least size.
+constexpr Vec2 kHintSize{106, 110};
+constexpr float kHintInset = 66;
 
-/// Further rows scroll.
+/// Points at the row of cells that lies out of sight under the panel's edge: down while one waits below, up once
+/// the last is in view. A tap scrolls there. It stands beside the panel, which clips whatever lies outside it.
+class ScrollHint : public Component {
+ public:
+  ScrollHint(Ref<ScrollView> view, Ref<Object> badge, Ref<Object> arrow)
+      : view_(std::move(view)), badge_(std::move(badge)), arrow_(std::move(arrow)) {}
+
+  void Turn() {
+    if (view_) view_->SetVerticalPosition(IsMoreBelow() ? 0 : 1);
+  }
+
+ private:
+  bool IsMoreBelow() const { return view_->VerticalPosition() > 0.01f; }
+
+  void OnLateFrame() override {
+    const bool isWanted = view_ && view_->object().IsShown() && view_->content->size.y > view_->object().size.y + 1;
+    if (badge_->IsActive() != isWanted) badge_->SetActive(isWanted);
+    if (!isWanted) return;
+    const Object& panel = view_->object();
+    badge_->position = panel.position + Vec2{panel.size.x / 2 - kHintInset, (panel.size.y + kHintSize.y) / 2};
+    arrow_->rotation = IsMoreBelow() ? -90.0f : 90.0f;
+  }
+
+  Ref<ScrollView> view_;
+  Ref<Object> badge_;
+  Ref<Object> arrow_;
+};
+
+/// Further rows scroll, and a hint says so.
 Object& PromotionPanel(Object& canvas) {
   const ui::Node panel = ui::Group(canvas, "PushPanel").With<PushPanelCtrl>();
-  panel.Add<ScrollView>().content = ui::Group(panel, "ContentList");
+  auto& view = panel.Add<ScrollView>();
+  view.content = ui::Group(panel, "ContentList");
+  const ui::Node hint = ui::Group(canvas, "PushScrollHint");
+  const ui::Node badge = ui::Picture(hint, ui::Art("round", Tint::Blue))
+                             .Named("TurnPushRows")
+                             .Size(kHintSize.x, kHintSize.y)
+                             .With<Button>()
+                             .With<ButtonAnim>()
+                             .Hidden();
+  const ui::Node arrow = ui::Icon(badge, "forward", 60).At(0, ui::FaceOf(badge));
+  badge.OnTap(hint.Add<ScrollHint>(view, badge, arrow), &ScrollHint::Turn);
   return panel;
 }
 

@@ -33,8 +33,8 @@ Clock& BuildClock(const ui::ShellParts& shell) {
   return clock;
 }
 
-FailTextAnim& BuildFailBanner(const ui::ShellParts& shell, float y) {
-  const ui::Node holder = ui::Group(shell.content, "FailBanner").At(0, y + kBannerFall);
+FailTextAnim& BuildFailBanner(const ui::ShellParts& shell, float y, float scale) {
+  const ui::Node holder = ui::Group(shell.content, "FailBanner").At(0, y + kBannerFall * scale).Scale(scale);
   auto& banner = holder.Add<FailTextAnim>();
   banner.timeout = {ui::Art("timed/timeout"), Text("BannerTimeUp")};
   banner.incorrect = {ui::Art("timed/incorrect"), Text("BannerIncorrect")};

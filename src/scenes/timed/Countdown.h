@@ -11,7 +11,7 @@ class FailTextAnim;
 /// In the middle of the top bar, 260 units wide. The parent of its text is the dial, which may be hidden.
 Clock& BuildClock(const ui::ShellParts& shell);
 
-/// Over the content built so far, with its time-up face. It lands at height `y`, and is 860 x 200.
-FailTextAnim& BuildFailBanner(const ui::ShellParts& shell, float y);
+/// Over the content built so far, with its time-up face. It lands at height `y`, and is 860 x 200 times `scale`.
+FailTextAnim& BuildFailBanner(const ui::ShellParts& shell, float y, float scale = 1);
 
 }  // namespace vx

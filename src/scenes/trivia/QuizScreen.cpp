@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/language/ArabicText.h"
 #include "engine/scene/Stage.h"
 #include "modes/common/Clock.h"
 #include "modes/common/FailTextAnim.h"
@@ -18,6 +19,9 @@ namespace vx {
 namespace {
 
 constexpr float kLampHeight = 44;
+/// The time-up banner's scale over the helps, and how far above their centre it lands: the helps reach from 88 below
+/// it, under their price tags, to 102 above, over their badges.
+constexpr Vec2 kBannerOverHelps{1.18f, 12};
 /// The bar of helps moves down by this share of a screen's spare height.
 constexpr float kHelpsShare = 0.86f;
 
@@ -58,14 +62,19 @@ void BuildProgress(const QuizScreen& screen, QuizFeedback& feedback) {
   feedback.thinking = ui::Art("mascot/think");
   feedback.cheering = ui::Art("mascot/cheer");
   feedback.sad = ui::Art("mascot/sad");
-  const ui::Node perch = ui::Group(row, "Perch").At(100 - width / 2, -64).Scale(0.42f);
+  // An Arabic reader takes the row, and the lamps in it, from the right.
+  const float direction = ReadingDirection();
+  const ui::Node perch = ui::Group(row, "Perch").At(direction * (100 - width / 2), -64).Scale(0.42f);
   feedback.mascot = ui::Picture(perch, feedback.thinking).Pivot(0.5f, 0);
 
-  const ui::Node pill = ui::Picture(row, "ui/pill").Size(width - 190, 80).At(95, 0).Colored(screen.theme.well);
+  const ui::Node pill =
+      ui::Picture(row, "ui/pill").Size(width - 190, 80).At(direction * 95, 0).Colored(screen.theme.well);
   screen.mode.progressBar = pill;
-  screen.mode.questionJindu =
-      ui::Heading(pill, "", 46, {170, 66}, screen.theme.outline).Named("questionJindu").At(pill->size.x / 2 - 108, 1);
-  const ui::Node track = ui::Group(pill, "Lamps").Size(pill->size.x - 236, kLampHeight).At(-100, 0);
+  screen.mode.questionJindu = ui::Heading(pill, "", 46, {170, 66}, screen.theme.outline)
+                                  .Named("questionJindu")
+                                  .At(direction * (pill->size.x / 2 - 108), 1);
+  const ui::Node track = ui::Group(pill, "Lamps").Size(pill->size.x - 236, kLampHeight).At(direction * -100, 0);
+  track->scale.x = direction;
   feedback.track = track;
   std::ranges::transform(std::array{Tint::Grey, Tint::Orange, Tint::Green, Tint::Red, Tint::Blue}, feedback.lampSprites,
                          [](Tint tint) { return ui::Art("fill", tint); });
@@ -117,8 +126,10 @@ QuizScreen::QuizScreen(Object& scene, const Theme& theme, QuizMode& mode, bool h
   BuildBoard(*this, feedback);
   optionArea_ = &shell.content->AddChild("OptionArea");
   feedback.stars = ui::Group(shell.content, "Stars").With<Particles>(Stars());
-  // The helps are of no more use by then, and a revealed answer stays in sight.
-  mode.failText = BuildFailBanner(shell, hasHelps ? layout.helpsY : layout.optionsY);
+  // The helps are of no more use by then, and a revealed answer stays in sight. Over the helps the banner is a little
+  // larger, to hide them whole with their badges and price tags.
+  mode.failText = hasHelps ? BuildFailBanner(shell, layout.helpsY + kBannerOverHelps.y, kBannerOverHelps.x)
+                           : BuildFailBanner(shell, layout.optionsY);
   mode.comingSoon = ui::Notice(shell.overlay, "ComingSoon", Text("ComingSoon")).At(0, 60);
 }
 

@@ -160,6 +160,21 @@ TEST(Calendar, TheHistoryRefusesStarsThatNoRunCanWin) {
   EXPECT_EQ(DailyHistory::GetHistoryToday(), 2);
 }
 
+TEST(DailyLook, AnArabicWeekAndMonthBarRunFromTheRight) {
+  for (const std::string language : {"English", "Arabic"}) {
+    SCOPED_TRACE(language);
+    Play game = Player().With("Language", language).With(language + "Level", 6);
+    OpenCalendar(game);
+    const float direction = language == "Arabic" ? -1 : 1;
+    const auto x = [](const Component& part) { return part.object().CanvasPosition().x; };
+    const Calendar& calendar = game.Find<Calendar>();
+    EXPECT_GT(direction * (x(calendar.GetDayItem(17)) - x(calendar.GetDayItem(16))), 0) << "Monday after Sunday";
+    const DailyChallenge& daily = game.Find<DailyChallenge>();
+    EXPECT_GT(direction * (x(*daily.boxs[1]) - x(*daily.boxs[0])), 0) << "the second chest after the first";
+    EXPECT_THAT(game.LayoutFaults(), IsEmpty());
+  }
+}
+
 TEST(DailyLook, TheCalendarTheWordGameAndTheResultFitEveryScreen) {
   for (const int theme : {0, 1}) {
     for (const ScreenSize screen : {ScreenSize{1080, 1920}, {1080, 2340}, {1440, 1920}}) {

@@ -285,6 +285,19 @@ TEST(Missions, TheBoardScrollsToAClaimAndAnOpenRowLeadsToPlay) {
   EXPECT_EQ(game.Popup(), "");
 }
 
+TEST(Missions, AnArabicBoardRunsItsChestsFromTheRight) {
+  for (const std::string language : {"English", "Arabic"}) {
+    SCOPED_TRACE(language);
+    Play game = Play::AtLevel(12).With("Language", language).With(language + "Level", 12);
+    OpenBoard(game);
+    const MissionPanel& panel = game.Find<MissionPanel>();
+    const float direction = language == "Arabic" ? -1 : 1;
+    const auto x = [](const Component& part) { return part.object().CanvasPosition().x; };
+    EXPECT_GT(direction * (x(*panel.Boxes[1]) - x(*panel.Boxes[0])), 0) << "the second chest after the first";
+    EXPECT_THAT(game.LayoutFaults(), IsEmpty());
+  }
+}
+
 TEST(Missions, KeepTheRulesOfTheLook) {
   for (const int theme : {0, 1}) {
     for (const ScreenSize screen : {ScreenSize{1080, 1920}, {1080, 2340}, {1440, 1920}}) {

@@ -125,6 +125,10 @@ TEST_P(EachMode, KeepsToTheLookInBothThemesAndEveryShape) {
       if (mode.scene == "Emoji") game.Tap("LeftPicItem");
       game.Wait(0.5);
       EXPECT_THAT(game.LayoutFaults(), IsEmpty()) << theme << " " << screen.width << "x" << screen.height;
+      game.Tap("Picture");
+      EXPECT_THAT(game.LayoutFaults(), IsEmpty())
+          << "enlarged, " << theme << " " << screen.width << "x" << screen.height;
+      game.Tap("CloseShower");
     }
   }
 }
@@ -176,10 +180,12 @@ TEST(PictureMode, TheFirstLevelKeepsItsKeysAndItsPictureEnlarges) {
   Enter(game, kPicture);
   EXPECT_EQ(strings::Join(KeyParent::single->keyList), Live().key);
   EXPECT_THAT(Live().key, Not(HasSubstr(Live().answer)));
-  game.Tap("Picture");
-  EXPECT_FALSE(game.CanTap("Pause"));
-  game.Tap("Shower");
-  EXPECT_TRUE(game.CanTap("Pause"));
+  for (const char* closer : {"Shower", "CloseShower"}) {
+    game.Tap("Picture");
+    EXPECT_FALSE(game.CanTap("Pause"));
+    game.Tap(closer);
+    EXPECT_TRUE(game.CanTap("Pause")) << closer;
+  }
 }
 
 TEST(PictureMode, LeavesATrailOfItsBoardInTheLog) {

@@ -1,5 +1,6 @@
 #include "core/state/GameData.h"
 #include "modes/daily/quiz/DailyItemButton.h"
+#include "modes/trivia/QuizFeedback.h"
 #include "play/quiz/Quiz.h"
 #include "scenes/trivia/QuizScreen.h"
 
@@ -192,6 +193,19 @@ TEST(DailyQuiz, EveryScreenKeepsTheLook) {
     Answer(game, true);
     ExpectCleanLayout(game);
   });
+}
+
+TEST(DailyQuiz, AnArabicRowOfLampsRunsFromTheRight) {
+  for (const std::string language : {"English", "Arabic"}) {
+    SCOPED_TRACE(language);
+    Play game = GroupMember().With("Language", language).With(language + "Level", 6);
+    Enter(game);
+    const auto x = [](const Ref<Image>& lamp) { return lamp->object().CanvasPosition().x; };
+    const std::vector<Ref<Image>>& lamps = game.Find<QuizFeedback>().lamps;
+    const float direction = language == "Arabic" ? -1 : 1;
+    EXPECT_GT(direction * (x(lamps[1]) - x(lamps[0])), 0);
+    EXPECT_THAT(game.LayoutFaults(), IsEmpty());
+  }
 }
 
 TEST(DailyQuiz, ATallBannerLiftsTheHelpsAndTheOptionsMakeWay) {
