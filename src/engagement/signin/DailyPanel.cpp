@@ -184,7 +184,7 @@ void DailyPanel::RefreshCoin() { cointext->text = std::to_string(GameCommon::tot
 Routine DailyPanel::AddAnim(int from, int to) {
   co_await Seconds(kCountsAfter);
   // A quadratic curve whose control point lies two thirds of the way, so that the count slows down.
-  const double control = to - (to - from) / 3;
+  const double control = to - (to - from) / 3.0;
   for (int step = 0; step <= kCountSteps; ++step) {
     const double t = static_cast<double>(step) / kCountSteps;
     const double value = (1 - t) * (1 - t) * from + 2 * t * (1 - t) * control + t * t * to + 1;
