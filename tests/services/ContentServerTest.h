@@ -53,7 +53,7 @@ class ContentServerTest : public testing::Test {
     const std::vector<std::uint8_t> rgb(3 * side * side, 200);
     std::uint8_t* bytes = nullptr;
     const std::size_t size = WebPEncodeLosslessRGB(rgb.data(), side, side, 3 * side, &bytes);
-    const std::string webp(bytes, bytes + size);
+    std::string webp(bytes, bytes + size);
     WebPFree(bytes);
     return webp;
   }

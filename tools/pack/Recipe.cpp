@@ -91,7 +91,7 @@ class Reader {
 
  private:
   std::string Take(std::size_t length) {
-    const std::string word(rest_.substr(0, length));
+    std::string word(rest_.substr(0, length));
     rest_ = strings::Trimmed(rest_.substr(length));
     return word;
   }
