@@ -90,6 +90,7 @@ void TakeBack(Play& game, const std::string& word) { TapWord(game, word, Sentenc
 std::string Sentence() {
   const SentenceLayout& row = *SentenceModeCtrl::single->valueParent->layout;
   std::vector<std::string> words;
+  words.reserve(static_cast<std::size_t>(row.count));
   for (int i = 0; i < row.count; ++i) {
     words.push_back(row.items[i]->object().IsShown() ? row.items[i]->vText->text : "_");
   }

@@ -12,6 +12,7 @@ std::vector<bool> AllowedLineStarts(const std::string& text) {
   pango_get_log_attrs(valid.get(), -1, -1, pango_language_from_string("en"), places.data(),
                       static_cast<int>(places.size()));
   std::vector<bool> allowed;
+  allowed.reserve(places.size());
   for (const PangoLogAttr& place : places) allowed.push_back(place.is_line_break);
   return allowed;
 }

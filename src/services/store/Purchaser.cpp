@@ -50,6 +50,7 @@ void GrantOnce(const Product& product, int number) {
 void Purchaser::InitializePurchasing() {
   if (IsInitialized()) return;
   std::vector<Product> products;
+  products.reserve(std::size(ComsumableProductList));
   for (const CatalogueEntry& entry : ComsumableProductList) products.push_back({entry.id, entry.id});
   Store().Initialize(products, *this);
 }
