@@ -2,7 +2,7 @@
 
 #include "platform/Files.h"
 #include "support/FullDisk.h"
-#include "support/HeardLog.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace vx::files {
@@ -24,7 +24,7 @@ TEST(Files, WritesReadsListsAndRemoves) {
 
 TEST(Files, AFailedWriteLeavesTheOldFileWhole) {
   const TempDir dir;
-  const HeardLog log;
+  const LogCapture log;
   Write(dir.Path("save"), "old");
   EXPECT_FALSE(FullDisk::During([&] { return Write(dir.Path("save"), "new"); }));
   EXPECT_EQ(Read(dir.Path("save")), "old");

@@ -9,7 +9,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/RunLocal.h"
 #include "support/FullDisk.h"
-#include "support/HeardLog.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace vx {
@@ -28,7 +28,7 @@ class PlatformTest : public Test {
 
   TempDir dir;
   PlatformOptions options{.dataDir = dir.Path("data"), .assetsDir = dir.Path(), .simulatedDate = DateTime(2027, 3, 5)};
-  HeardLog log;
+  LogCapture log;
 };
 
 TEST_F(PlatformTest, AMissingAssetFolderIsNamed) {
@@ -142,6 +142,7 @@ TEST_F(PlatformTest, DelayedTasksRunByTheSimulatedClockHoweverLateTheThreadIs) {
 }
 
 TEST_F(PlatformTest, AFailingTaskIsLoggedAndTheNextOneRuns) {
+  log.ExpectFailures();
   Platform platform(options);
   bool wentOn = false;
   platform.java().RunOnUiThread([] { throw std::runtime_error("on the UI thread"); });

@@ -7,7 +7,7 @@
 #include "platform/Files.h"
 #include "platform/PreferenceStore.h"
 #include "support/FullDisk.h"
-#include "support/HeardLog.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace vx {
@@ -21,7 +21,7 @@ class PreferenceStoreTest : public Test {
 
   TempDir dir;
   std::string path = dir.Path("odd ?name#%20.db");
-  HeardLog log;
+  LogCapture log;
 };
 
 TEST_F(PreferenceStoreTest, ValuesKeepTheirTypesAcrossRuns) {

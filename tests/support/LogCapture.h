@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,14 @@ class LogCapture {
   std::vector<LogLine> Lines() const {
     const std::lock_guard lock(mutex_);
     return lines_;
+  }
+  /// The texts of the lines of one type, in order.
+  std::vector<std::string> Of(LogType type) const {
+    std::vector<std::string> texts;
+    for (const LogLine& line : Lines()) {
+      if (line.type == type) texts.push_back(line.text);
+    }
+    return texts;
   }
   /// How many lines hold `text`.
   int Count(std::string_view text) const {
