@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/Log.h"
 #include "platform/Strings.h"
 
 namespace vx {
@@ -15,7 +14,5 @@ std::string NameOf(const std::type_info& type) {
                                                          &std::free);
   return strings::Replaced(name ? name.get() : type.name(), "vx::", "");
 }
-
-void LogFailure(const std::exception& failure) { Log::Write(LogType::Exception, failure.what()); }
 
 }  // namespace vx

@@ -7,6 +7,7 @@
 #include <optional>
 #include <thread>
 
+#include "platform/Guarded.h"
 #include "platform/Log.h"
 #include "platform/TimeSource.h"
 
@@ -21,9 +22,7 @@ thread_local std::optional<double> runningTaskTime;
 
 void RunGuarded(const std::function<void()>& task) {
   try {
-    task();
-  } catch (const std::exception& failure) {
-    Log::Write(LogType::Exception, failure.what());
+    Guarded(task);
   } catch (...) {
     Log::Write(LogType::Exception, "A task failed with an unknown exception");
   }
