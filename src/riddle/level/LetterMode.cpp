@@ -12,7 +12,6 @@
 #include "platform/Strings.h"
 #include "riddle/board/ValueParent.h"
 #include "riddle/level/Grade.h"
-#include "riddle/level/LevelHooks.h"
 #include "riddle/level/Title.h"
 #include "riddle/result/Bravo.h"
 #include "riddle/result/SuccessPanel.h"
