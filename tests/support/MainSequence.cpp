@@ -6,7 +6,6 @@
 
 #include "core/state/GameData.h"
 #include "platform/Strings.h"
-#include "riddle/board/ValueParent.h"
 #include "riddle/choice/SpecialTriviaCtrl.h"
 #include "riddle/level/GameControl.h"
 #include "riddle/level/nextbtn.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "analytics/reporters/FlurryMsg.h"
 #include "core/state/GameCommon.h"
 #include "core/state/GameData.h"
 #include "core/state/MPlayerPrefs.h"

@@ -1,7 +1,6 @@
 #include "services/store/Purchaser.h"
 
 #include "analytics/reporters/FlurryMsg.h"
-#include "core/device/AudioManager.h"
 #include "core/state/GameCommon.h"
 #include "core/state/MPlayerPrefs.h"
 #include "platform/Log.h"

@@ -2,7 +2,6 @@
 #include <gmock/gmock.h>
 
 #include "analytics/experiments/Experiments.h"
-#include "core/state/GameCommon.h"
 #include "engagement/rate/RatePanel.h"
 #include "engagement/surprise/SurprisePanel.h"
 #include "play/riddle/Riddles.h"
