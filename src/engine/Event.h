@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Failure.h"
 #include "engine/MemberKey.h"
 #include "engine/Ref.h"
+#include "platform/Guarded.h"
 
 namespace vx {
 

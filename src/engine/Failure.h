@@ -1,10 +1,8 @@
-// A failure in one piece of game code is logged and absorbed (`Guarded`), so that the rest of the frame still runs.
+// Type names as the code writes them, for failure messages and for what the driver reports of the screen.
 #pragma once
 
 #include <string>
 #include <typeinfo>
-
-#include "platform/Guarded.h"
 
 namespace vx {
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "drive/Harness.h"
+#include "engine/Failure.h"
 #include "platform/PreferenceStore.h"
 #include "support/LogCapture.h"
 #include "support/ReportedEvent.h"

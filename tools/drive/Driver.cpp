@@ -8,6 +8,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/Failure.h"
 #include "platform/PreferenceStore.h"
 
 namespace vx {

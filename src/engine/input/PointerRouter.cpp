@@ -2,10 +2,10 @@
 
 #include <ranges>
 
-#include "engine/Failure.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
+#include "platform/Guarded.h"
 
 namespace vx {
 namespace {

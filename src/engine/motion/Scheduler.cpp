@@ -1,6 +1,6 @@
 #include "engine/motion/Scheduler.h"
 
-#include "engine/Failure.h"
+#include "platform/Guarded.h"
 
 namespace vx {
 namespace {

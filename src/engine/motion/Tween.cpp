@@ -3,9 +3,9 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/Failure.h"
 #include "engine/motion/Scheduler.h"
 #include "engine/scene/Stage.h"
+#include "platform/Guarded.h"
 
 namespace vx {
 

@@ -1,7 +1,7 @@
 #include "engine/scene/Component.h"
 
-#include "engine/Failure.h"
 #include "engine/scene/Stage.h"
+#include "platform/Guarded.h"
 
 namespace vx {
 

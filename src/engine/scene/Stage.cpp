@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/motion/Scheduler.h"
+#include "platform/Guarded.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/Stage.h"
+#include "platform/Guarded.h"
 #include "platform/Log.h"
 #include "services/ads/AdManager.h"
 #include "shell/widgets/HintObject.h"

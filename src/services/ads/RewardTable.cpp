@@ -1,6 +1,6 @@
 #include "services/ads/RewardTable.h"
 
-#include "engine/Failure.h"
+#include "platform/Guarded.h"
 #include "platform/Log.h"
 #include "shell/coins/CoinPanel.h"
 

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "engine/scene/Stage.h"
+#include "platform/Guarded.h"
 
 namespace vx {
 namespace {
