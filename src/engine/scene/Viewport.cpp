@@ -23,8 +23,4 @@ Vec2 Viewport::ScreenToCanvas(Vec2 pixel) const { return (pixel - Pixels(screen)
 
 Vec2 Viewport::CanvasToScreen(Vec2 point) const { return point * PixelsPerUnit() * kFlipY + Pixels(screen) / 2.0f; }
 
-Vec2 Viewport::ScreenToWorld(Vec2 pixel) const {
-  return (pixel - Pixels(screen) / 2.0f) * kFlipY * (2 * cameraHalfHeight / Pixels(screen).y);
-}
-
 }  // namespace vx

@@ -1,4 +1,4 @@
-// How the screen's pixels map onto the canvas, and onto the world that the camera sees.
+// How the screen's pixels map onto the canvas, and how much of the world the camera sees.
 #pragma once
 
 #include "engine/Geometry.h"
@@ -20,7 +20,6 @@ struct Viewport {
   // Screen points are pixels from the top left.
   Vec2 ScreenToCanvas(Vec2 pixel) const;
   Vec2 CanvasToScreen(Vec2 point) const;
-  Vec2 ScreenToWorld(Vec2 pixel) const;
   float PixelsPerUnit() const;
 };
 
