@@ -11,7 +11,6 @@ namespace vx {
 struct TimeSpan {
   double seconds = 0;
 
-  double TotalHours() const { return seconds / 3600; }
   double TotalDays() const { return seconds / 86400; }
   auto operator<=>(const TimeSpan&) const = default;
 };
