@@ -5,8 +5,8 @@ int main(int argc, char** argv) {
   return vx::RunProgram(vx::Program::Game, argc, argv, [](const vx::Options& options) {
     vx::Game game(options);
     vx::Window window("Vextora", options.platform.screen);
-    game.stage.audio.OpenDevice();
     game.Start();
-    window.Run(game.stage);
+    // A sound device can take a tenth of a second to open, and nothing sounds before the home scene.
+    window.Run(game.stage, [&game] { game.stage.audio.OpenDevice(); });
   });
 }

@@ -18,7 +18,7 @@ class Audio {
   explicit Audio(const Resources& resources);
   ~Audio();
 
-  /// Starts using the machine's sound device, if there is one.
+  /// Starts using the machine's sound device, if there is one, and the music asked for before.
   void OpenDevice();
 
   /// Overlaps what plays already, unless the clip itself still rings a few times over.
@@ -35,6 +35,7 @@ class Audio {
 
   const Resources& resources_;
   std::unique_ptr<Mixer> mixer_;
+  AudioClip music_;  ///< the loop last asked for
   bool musicPlaying_ = false;
 };
 

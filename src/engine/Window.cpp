@@ -73,17 +73,18 @@ Window::Window(const std::string& title, ScreenSize screen)
 
 Window::~Window() = default;
 
-void Window::Run(Stage& stage) {
+void Window::Run(Stage& stage, const std::function<void()>& afterFirstFrame) {
   const TimeSource& time = Platform::Get().time;
   double last = time.Elapsed();
   double due = last;
-  while (!stage.IsQuitting()) {
+  for (bool first = true; !stage.IsQuitting(); first = false) {
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, stage);
     const double now = time.Elapsed();
     const auto seconds = static_cast<float>(now - std::exchange(last, now));
     stage.Step(stage.IsFocused() || stage.runsInBackground ? seconds : 0);
     Present(stage);
     (stage.keepsScreenAwake ? SDL_DisableScreenSaver : SDL_EnableScreenSaver)();
+    if (first && afterFirstFrame) afterFirstFrame();
 
     // A late frame is not made up for, and one that waited for the display has slept already.
     due = std::max(due + 1.0 / stage.targetFrameRate, time.Elapsed());

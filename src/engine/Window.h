@@ -1,6 +1,7 @@
 // The desktop window that stands in for the phone's screen: the mouse is the finger and Escape the back key.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,8 +20,8 @@ class Window {
   Window(const std::string& title, ScreenSize screen);
   ~Window();
 
-  /// Runs the stage until it quits or the window is closed.
-  void Run(Stage& stage);
+  /// Runs the stage until it quits or the window is closed. `afterFirstFrame` runs once that frame is on the screen.
+  void Run(Stage& stage, const std::function<void()>& afterFirstFrame = {});
 
  private:
   struct Video;

@@ -29,5 +29,25 @@ TEST(Audio, AClipStartedOverAndOverRingsOnAFewChannelsAndLeavesTheRestFree) {
   EXPECT_EQ(Mix_Playing(-1), ringing + 1);
 }
 
+// The device opens only once the first frame is up, and the music may have been asked for before.
+TEST(Audio, MusicAskedForBeforeTheDeviceOpensStartsWithItUnlessStoppedMeanwhile) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Resources resources(VEXTORA_ASSETS_DIR);
+  {
+    Audio audio(resources);
+    audio.PlayMusic("Sounds/bgm");
+    audio.OpenDevice();
+    EXPECT_TRUE(Mix_PlayingMusic());
+    audio.StopMusic();
+    EXPECT_EQ(Mix_FadingMusic(), MIX_FADING_OUT);
+  }
+  Audio audio(resources);
+  audio.PlayMusic("Sounds/bgm");
+  audio.StopMusic();
+  audio.OpenDevice();
+  EXPECT_FALSE(Mix_PlayingMusic());
+  EXPECT_FALSE(audio.IsMusicPlaying());
+}
+
 }  // namespace
 }  // namespace vx
