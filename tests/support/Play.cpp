@@ -117,6 +117,11 @@ Play&& Play::InTestMode() && {
   return std::move(*this);
 }
 
+Play&& Play::OnEachFrame(std::function<void(const Harness::Frame&)> watch) && {
+  state_->watch = std::move(watch);
+  return std::move(*this);
+}
+
 Play&& Play::WithSystemLanguage(std::string language) && {
   state_->systemLanguage = std::move(language);
   return std::move(*this);
@@ -126,6 +131,7 @@ Harness& Play::harness() {
   State& state = *state_;
   if (state.harness) return *state.harness;
   state.harness = std::make_unique<Harness>(state.options);
+  state.harness->onStepped = state.watch;
   Game& game = state.harness->game;
   game.platform.device.systemLanguage = state.systemLanguage;
   for (const auto& [key, value] : std::exchange(state.presets, {})) game.platform.prefs().Set(key, value);

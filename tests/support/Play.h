@@ -43,6 +43,8 @@ class Play {
   Play&& WithSeed(std::uint32_t seed) &&;
   Play&& WithSystemLanguage(std::string language) &&;
   Play&& InTestMode() &&;
+  /// Hears of every frame from the first, as a measurement does.
+  Play&& OnEachFrame(std::function<void(const Harness::Frame&)> watch) &&;
 
   /// Ends the run, and on next use starts another on the same data folder and finds its way to the same place.
   void Restart();
@@ -111,6 +113,7 @@ class Play {
     Arrive arrive;
     std::vector<std::string> sounds;
     std::size_t eventsTaken = 0;
+    std::function<void(const Harness::Frame&)> watch;
     std::unique_ptr<Harness> harness;
   };
 

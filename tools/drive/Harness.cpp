@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <thread>
 
 #include "engine/draw/Markup.h"
@@ -38,7 +39,16 @@ void Harness::Step() {
   // A server answers in real time, and the game's time-outs must give it that time.
   if (game.platform.http().Busy()) std::this_thread::sleep_for(std::chrono::duration<double>(kFrame));
   game.platform.time.Advance(kFrame);
+  if (!onStepped) return game.stage.Step(kFrame);
+  const double began = ThreadSeconds();
   game.stage.Step(kFrame);
+  onStepped({ThreadSeconds() - began, std::exchange(inputSent_, false)});
+}
+
+double Harness::ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 void Harness::Wait(double seconds) {
@@ -72,6 +82,7 @@ void Harness::Type(const std::string& text) {
 
 void Harness::Send(InputEvent event) {
   game.stage.input.Push(std::move(event));
+  inputSent_ = true;
   Step();
 }
 

@@ -1,6 +1,7 @@
 // The game without a window, on a simulated clock of 60 frames a second. Input takes the same path as a real finger.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,14 @@ struct ScreenItem {
 class Harness {
  public:
   static constexpr double kFrame = 1.0 / 60;
+
+  /// What a measurement hears of each frame.
+  struct Frame {
+    double seconds;  ///< of work, by ThreadSeconds
+    bool hadInput;   ///< an event was handed to it
+  };
+  /// The processor time of the calling thread, which other jobs on the machine do not lengthen.
+  static double ThreadSeconds();
 
   /// Without a date in the options the clock starts at the machine's time.
   explicit Harness(Options options);
@@ -48,12 +57,15 @@ class Harness {
   Game game;
   /// What the game would have handed to the browser or the mail program.
   std::vector<std::string> openedUrls;
+  /// Called after each frame, when set.
+  std::function<void(const Frame&)> onStepped;
 
  private:
   std::string Collect(Object& object, const Pose& parentPose, Rect clip, std::vector<ScreenItem>& items);
 
   std::optional<Offscreen> offscreen_;
   bool started_ = false;
+  bool inputSent_ = false;
 };
 
 }  // namespace vx

@@ -1,0 +1,40 @@
+// The times of a run's frames, and what they add up to: means, shares and the worst frames, each with the place in
+// the game where it happened.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace vx {
+
+/// Processor seconds of the game's thread.
+struct FrameTimes {
+  double logic = 0;    ///< in the game's step
+  double drawing = 0;  ///< listing and drawing the picture
+  bool drawn = false;  ///< the picture changed
+  std::string where;   ///< scene and popup
+
+  double Total() const { return logic + drawing; }
+};
+
+class FrameLog {
+ public:
+  /// The frame budget of the software renderer, and the longest frame allowed at all.
+  static constexpr double kBudget = 0.008;
+  static constexpr double kLongest = 0.050;
+
+  void Add(FrameTimes frame) { frames_.push_back(std::move(frame)); }
+  /// A tap's first frame, and whether it changed the picture then or only in the frame after.
+  void AddTap(bool shownAtOnce, bool shownNext) { ++(shownAtOnce ? tapsAtOnce_ : shownNext ? tapsNext_ : tapsLater_); }
+
+  void Report(std::FILE* out) const;
+
+ private:
+  std::vector<FrameTimes> frames_;
+  int tapsAtOnce_ = 0;
+  int tapsNext_ = 0;
+  int tapsLater_ = 0;
+};
+
+}  // namespace vx
