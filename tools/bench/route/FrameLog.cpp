@@ -31,7 +31,19 @@ void Line(std::FILE* out, const char* what, std::vector<double> values) {
 
 }  // namespace
 
+void FrameLog::Add(FrameTimes frame) {
+  ++count_;
+  logicTotal_ += frame.logic;
+  if (keepsFrames_) frames_.push_back(std::move(frame));
+}
+
 void FrameLog::Report(std::FILE* out) const {
+  const double meanLogic = logicTotal_ / static_cast<double>(std::max<std::size_t>(1, count_));
+  if (!keepsFrames_) {
+    fmt::print(out, "{} frames, {:.0f} s of play; logic {:.3f} ms a frame, {:.0f} times faster than real time\n",
+               count_, static_cast<double>(count_) / 60, meanLogic * kMilli, 1.0 / 60 / std::max(1e-9, meanLogic));
+    return;
+  }
   std::vector<double> logic;
   std::vector<double> drawing;
   std::vector<double> totals;
@@ -49,7 +61,7 @@ void FrameLog::Report(std::FILE* out) const {
   fmt::print(out, "frames over {:.0f} ms: {} ({:.2f}%), over {:.0f} ms: {}\n", kBudget * kMilli, over(kBudget),
              100.0 * static_cast<double>(over(kBudget)) / static_cast<double>(std::max<std::size_t>(1, totals.size())),
              kLongest * kMilli, over(kLongest));
-  fmt::print(out, "logic alone plays {:.0f} times faster than real time\n", 1.0 / 60 / std::max(1e-9, Mean(logic)));
+  fmt::print(out, "logic alone plays {:.0f} times faster than real time\n", 1.0 / 60 / std::max(1e-9, meanLogic));
   fmt::print(out, "taps: {} changed the picture in the frame that took them, {} in the frame after, {} later\n",
              tapsAtOnce_, tapsNext_, tapsLater_);
 

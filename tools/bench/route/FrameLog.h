@@ -24,14 +24,20 @@ class FrameLog {
   static constexpr double kBudget = 0.008;
   static constexpr double kLongest = 0.050;
 
-  void Add(FrameTimes frame) { frames_.push_back(std::move(frame)); }
+  /// Without the frames, only the means are known, and the log holds no more memory as the run goes on.
+  explicit FrameLog(bool keepsFrames) : keepsFrames_(keepsFrames) {}
+
+  void Add(FrameTimes frame);
   /// A tap's first frame, and whether it changed the picture then or only in the frame after.
   void AddTap(bool shownAtOnce, bool shownNext) { ++(shownAtOnce ? tapsAtOnce_ : shownNext ? tapsNext_ : tapsLater_); }
 
   void Report(std::FILE* out) const;
 
  private:
+  bool keepsFrames_;
   std::vector<FrameTimes> frames_;
+  std::size_t count_ = 0;
+  double logicTotal_ = 0;
   int tapsAtOnce_ = 0;
   int tapsNext_ = 0;
   int tapsLater_ = 0;

@@ -39,7 +39,7 @@ Play Player(int theme) {
 }  // namespace
 
 Route::Route(int theme, bool drawing)
-    : game_(Player(theme).OnEachFrame([this](const Harness::Frame& frame) { Time(frame); })) {
+    : log_(drawing), game_(Player(theme).OnEachFrame([this](const Harness::Frame& frame) { Time(frame); })) {
   if (drawing) screen_.emplace(kDrawn);
 }
 

@@ -13,17 +13,28 @@ namespace {
 
 constexpr int kMemoryEvery = 30;
 
-/// The resident and the highest resident memory of this process, in megabytes.
-std::pair<double, double> Resident() {
-  std::ifstream status("/proc/self/status");
-  double now = 0;
-  double highest = 0;
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmRSS:")) now = std::stod(line.substr(6)) / 1024;
-    if (line.starts_with("VmHWM:")) highest = std::stod(line.substr(6)) / 1024;
+/// This process's memory, in megabytes.
+struct Memory {
+  double resident = 0;
+  double highest = 0;  ///< resident so far
+  double anonymous = 0;
+  double files = 0;  ///< mapped from files
+
+  static Memory Now() {
+    Memory memory;
+    std::ifstream status("/proc/self/status");
+    const std::pair<const char*, double*> fields[]{{"VmRSS:", &memory.resident},
+                                                   {"VmHWM:", &memory.highest},
+                                                   {"RssAnon:", &memory.anonymous},
+                                                   {"RssFile:", &memory.files}};
+    for (std::string line; std::getline(status, line);) {
+      for (const auto& [name, value] : fields) {
+        if (line.starts_with(name)) *value = std::stod(line.substr(std::string_view(name).size())) / 1024;
+      }
+    }
+    return memory;
   }
-  return {now, highest};
-}
+};
 
 }  // namespace
 
@@ -41,8 +52,10 @@ int main(int argc, char** argv) {
       vx::Route route(0, false);
       route.Levels(levels, [](int level) {
         if (level % kMemoryEvery != 0) return;
-        const auto [now, highest] = Resident();
-        fmt::print("after {:3} levels: {:6.1f} MB resident, {:6.1f} MB at most\n", level, now, highest);
+        const Memory memory = Memory::Now();
+        fmt::print(
+            "after {:3} levels: {:5.1f} MB resident ({:4.1f} anonymous, {:4.1f} from files), {:5.1f} MB at most\n",
+            level, memory.resident, memory.anonymous, memory.files, memory.highest);
         std::fflush(stdout);
       });
       route.log().Report(stdout);
