@@ -1,4 +1,5 @@
-// The engine under a load above any of the game's screens: 500 objects, of which 100 are moving.
+// The engine under a load above any of the game's screens: 500 objects, of which 100 are moving; and the heaviest
+// picture of a screen, turning.
 
 #include <benchmark/benchmark.h>
 
@@ -50,6 +51,29 @@ void CrowdDrawInSoftwareAt540x960(benchmark::State& state) {
   }
 }
 BENCHMARK(CrowdDrawInSoftwareAt540x960)->Unit(benchmark::kMillisecond);
+
+/// The rays behind the level-complete banner, tinted, over a background: at rest when the argument is 0, turning
+/// when it is 1. SDL's software renderer turns the whole picture again in every frame.
+void RaysDrawInSoftwareAt540x960(benchmark::State& state) {
+  constexpr float kRaysSize = 1300;  // as the banner shows them
+  constexpr Color kTint = Color::Hex(0xffe066);
+  TempDir data;
+  Platform platform{{.dataDir = data.Path(), .assetsDir = VEXTORA_ASSETS_DIR}};
+  Stage stage;
+  stage.root().AddChild("background").Add<Image>(stage.resources.LoadSprite("theme1/background")).SetNativeSize();
+  Object& rays = stage.root().AddChild("rays");
+  rays.size = {kRaysSize, kRaysSize};
+  auto& picture = rays.Add<Image>(stage.resources.LoadSprite("ui/rays"));
+  picture.color = kTint;
+  if (state.range(0) == 1) picture.RotateTo(rays, -360, 20).Loops(Tween::kForever);
+  Offscreen offscreen({540, 960});
+  offscreen.Draw(stage);
+  for (auto _ : state) {
+    stage.Step(kFrame);
+    offscreen.Draw(stage);
+  }
+}
+BENCHMARK(RaysDrawInSoftwareAt540x960)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vx
