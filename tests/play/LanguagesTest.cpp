@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "analytics/experiments/Experiments.h"
 #include "core/state/GameData.h"
 #include "engagement/missions/ActivityBtn.h"
 #include "modes/daily/missions/DailyMissionEnter.h"
 #include "play/engagement/SignIns.h"
 #include "play/quiz/Quiz.h"
+#include "shell/popups/PanelManager.h"
 #include "support/MainSequence.h"
 
 namespace vx {
@@ -55,6 +57,54 @@ TEST_P(EveryLanguage, FitsTheHomeSceneAndItsPopups) {
   game.Back();
   Visit(game, "OnSettingBtnClick");
   Visit(game, "OpenShopPanel");
+}
+
+TEST_P(EveryLanguage, FitsTheRarerPopupsAtHome) {
+  Play game = Speaking(Play::AtHome().InTestMode().WithCoins(50), 12);
+  for (const char* entry : {"NoConnect", "QuizFinish", "TicketPanel"}) {
+    signins::OpenForTester(game, entry);
+    Check(game, entry);
+    game.Back();
+    game.WaitForPopup("");
+  }
+  game.Find<PanelManager>().OpenAdfree();
+  Check(game, "remove-ads offer");
+  game.Back();
+  game.WaitForPopup("");
+  game.Tap("OnSettingBtnClick");
+  Visit(game, "OpenLanguage");
+  Visit(game, "OpenThemePanel");
+  game.Back();
+  game.WaitForPopup("");
+  game.Back();
+  Check(game, "quit");
+  EXPECT_EQ(game.Popup(), "QuitPanel");
+}
+
+TEST_P(EveryLanguage, FitsThePopupsOfALevel) {
+  Play game = Speaking(
+      Play::AtLevel(5).WithCoins(200).With("Bonus Count", 9).With(TestRank.key, 1).WithAdverts({"rewarded"}), 5);
+  if (game.CanTap("OnClick")) {
+    game.Tap("OnClick");
+    game.WaitUntil("the advert", [&] { return game.CanTap("CloseAdvert"); });
+    Check(game, "rewarded advert");
+    game.Tap("CloseAdvert");
+    game.Wait(1);
+  }
+  game.Back();
+  Check(game, "pause");
+  game.Back();
+  game.WaitForPopup("");
+  if (game.CanTap("SkipItem")) {
+    game.Tap("SkipItem");
+    Check(game, "skip");
+    game.Back();
+    game.WaitForPopup("");
+  }
+  sequence::Solve(game);
+  game.WaitForPopup("SuccessPanel");
+  game.Wait(2.5);
+  Check(game, "level complete with its chest and ranking");
 }
 
 TEST_P(EveryLanguage, FitsTheSignInPanels) {
