@@ -121,6 +121,30 @@ TEST(SuccessPanel, TheChestPaysOnceHoweverTheBackKeyIsPressed) {
   EXPECT_EQ(game.Coins(), 15);
 }
 
+TEST(SuccessPanel, AChestLeftShutWhenTheGameEndsOpensAtTheNextPass) {
+  Play game = WithBonusCount(9);
+  Pass(game);
+  game.WaitUntil("the chest", [&] { return game.Find<BoxAnim>().isActive; });
+  game.Restart();
+  EXPECT_EQ(game.Coins(), 0);
+
+  Pass(game);
+  game.WaitUntil("the chest to pay", [&] {
+    game.Back();
+    return game.Coins() > 0;
+  });
+  EXPECT_EQ(game.Coins(), 15);
+  game.Wait(3.5);
+  game.Tap("NextLevel");
+  game.Wait(2);
+
+  // Paid once: the pass after it has no chest.
+  Pass(game);
+  WaitForNext(game);
+  EXPECT_FALSE(game.Find<BoxAnim>().isActive);
+  EXPECT_EQ(game.Coins(), 15);
+}
+
 TEST(SuccessPanel, LeavingBeforeTheChestHasEndedSpoilsNothing) {
   Play game = WithBonusCount(9);
   for (const int coins : {15, 30}) {
