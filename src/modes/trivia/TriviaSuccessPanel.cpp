@@ -8,6 +8,7 @@
 #include "modes/trivia/TriviaModeCtrl.h"
 #include "shell/coins/BoxAnim.h"
 #include "shell/coins/CoinPanel.h"
+#include "shell/coins/OwedChest.h"
 #include "shell/coins/RewardSlider.h"
 #include "shell/popups/PanelManager.h"
 #include "shell/transition/CutAnim.h"
@@ -58,7 +59,12 @@ Routine TriviaSuccessPanel::OpenAnimCo() {
   rewardSlider->SetText(before + 1, per);
   CallAfter(kSaluteLingers, &TriviaSuccessPanel::StopPartical);
   // There is no way on past a chest that has yet to pay.
-  before + 1 == per ? StartRoutine(&TriviaSuccessPanel::GetCoinBox) : ShowChoices(true);
+  if (before + 1 == per || OwedChest::IsOwed()) {
+    OwedChest::Owe();
+    StartRoutine(&TriviaSuccessPanel::GetCoinBox);
+  } else {
+    ShowChoices(true);
+  }
 }
 
 void TriviaSuccessPanel::ShowChoices(bool shown) {
@@ -102,6 +108,7 @@ Routine TriviaSuccessPanel::GetCoinBox() {
 }
 
 void TriviaSuccessPanel::AddCoin() {
+  OwedChest::Paid();
   CoinPanel::single->AddCoin_New(CostTest.GetBoxRewardCount());
   ShowChoices(true);
   review->SetActive(true);

@@ -24,6 +24,7 @@
 #include "shell/LiveMode.h"
 #include "shell/coins/BoxAnim.h"
 #include "shell/coins/CoinPanel.h"
+#include "shell/coins/OwedChest.h"
 #include "shell/coins/RewardSlider.h"
 #include "shell/popups/PanelManager.h"
 
@@ -32,8 +33,6 @@ namespace {
 
 /// The last level that has had its line of encouragement.
 constexpr const char* kClearLevelKey = "ClearLevelNum";
-/// 1 from the moment a chest is earned until it has paid, so that a run that ends in between does not lose it.
-constexpr const char* kChestOwedKey = "ChestOwed";
 
 constexpr float kLettersAfter = 0.3f;
 constexpr float kRankAgainAfter = 0.5f;
@@ -200,8 +199,8 @@ Routine SuccessPanel::SuccessPanelIn() {
 
 void SuccessPanel::BeginOpening() {
   SetEscape(false);
-  owesChest_ = (hasReward && bonus % ChestPeriod() == 0) || MPlayerPrefs::GetBool(kChestOwedKey);
-  if (owesChest_) MPlayerPrefs::SetBool(kChestOwedKey, true);
+  owesChest_ = (hasReward && bonus % ChestPeriod() == 0) || OwedChest::IsOwed();
+  if (owesChest_) OwedChest::Owe();
   nextbtn_->object().SetActive(false);
   adbtn->object().SetActive(false);
   chestPrompt->SetActive(false);
@@ -315,8 +314,7 @@ void SuccessPanel::FadeResult(float presence, float seconds) {
 
 void SuccessPanel::AddCoin() {
   if (!std::exchange(owesChest_, false)) return;
-  // In the same frame, and so in the same commit, as the coins.
-  MPlayerPrefs::DeleteKey(kChestOwedKey);
+  OwedChest::Paid();
   CoinPanel::single->AddCoin_New(CostTest.GetBoxRewardCount());
   SetChoices(true);
   FadeResult(1, kMakeWayTime);

@@ -76,6 +76,24 @@ TEST(Trivia, AChestThatIsDueMustBeOpenedAndPaysOnce) {
   EXPECT_EQ(game.Coins(), 15);
 }
 
+TEST(Trivia, AChestLeftShutWhenTheGameEndsOpensAtTheNextWin) {
+  Play game = Player().With("Bonus Count", 9);
+  Enter(game);
+  WinRound(game);
+  game.Wait(4);
+  EXPECT_TRUE(game.Shows("10/10"));
+  game.Restart();
+  EXPECT_EQ(game.Coins(), 0);
+
+  Enter(game);
+  WinRound(game);
+  game.Wait(4);
+  EXPECT_FALSE(game.CanTap("OnClickNext"));
+  game.harness().Tap({540, 900});
+  game.Tap("OnClickNext");
+  EXPECT_EQ(game.Coins(), 15);
+}
+
 TEST(Trivia, AnAdvertRevivesARoundUnderTheSameNumberOnlyOnce) {
   Play game = Player().WithAdverts({"rewarded"});
   Enter(game);
