@@ -70,6 +70,7 @@ Install Install::Drawn(Trial& trial) {
   platform.screen = trial.Pick(kScreens);
   platform.simulatedDate = platform.simulatedDate->AddDays(trial.random().Int(0, 366));
   install.options.testMode = trial.Chance(15);
+  trial.Count(install.options.testMode ? "installs: test mode" : "installs: as released");
   if (trial.Chance(50)) install.systemLanguage = trial.Pick(GameData::language);
   if (trial.Chance(85)) DrawReturningPlayer(trial, install);
   DrawServices(trial, install);
