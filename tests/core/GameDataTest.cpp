@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/CoreTest.h"
 #include "core/state/DateCheck.h"
 #include "core/state/GameCommon.h"
@@ -162,6 +164,24 @@ TEST_F(GameDataTest, EachCalendarDayCountsAsOneLoginEvenAYearLater) {
     platform->time.SetDate(now);
     GameCommon::UpdateLoginDays();
     EXPECT_EQ(GameCommon::loginDay_Count(), logins) << GameCommon::DateText(now);
+  }
+}
+
+TEST_F(GameDataTest, DamagedCountersStopAtTheEndsOfTheRangeInsteadOfWrappingRound) {
+  using Limits = std::numeric_limits<int>;
+  prefs().Set("LoginDay", "2027/03/04 10:00:00");
+  const struct {
+    const char* key;
+    int stored;
+    void (*countOn)();
+  } cases[]{{"Total Coin", Limits::max(), [] { GameCommon::AddCoin(15); }},
+            {"Total_LevelPass", Limits::max(), [] { GameCommon::AddTotalLevelPass(1); }},
+            {"Total_RiddlesPass", Limits::min(), [] { GameCommon::AddTotalRiddlesPass(-1); }},
+            {"LoginDay_Count", Limits::max(), GameCommon::UpdateLoginDays}};
+  for (const auto& [key, stored, countOn] : cases) {
+    prefs().Set(key, stored);
+    countOn();
+    EXPECT_EQ(prefs().Find(key), PreferenceStore::Value(stored)) << key;
   }
 }
 

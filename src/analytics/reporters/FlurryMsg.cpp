@@ -219,9 +219,8 @@ void FlurryMsg::OnDailyClose(bool doubled, bool buttonShown, bool buttonInteract
 }
 
 void FlurryMsg::Report_lunpan() {
-  const int spins = MPlayerPrefs::GetInt("lunpanCount") + 1;
-  MPlayerPrefs::SetInt("lunpanCount", spins);
-  Report("wheel", "count", spins);
+  MPlayerPrefs::AddInt("lunpanCount", 1);
+  Report("wheel", "count", MPlayerPrefs::GetInt("lunpanCount"));
 }
 
 void FlurryMsg::Report_RatePoint(int point) { Report("rate", "rate", point); }

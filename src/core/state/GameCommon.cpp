@@ -34,6 +34,8 @@ int GameCommon::totalCoin() { return MPlayerPrefs::GetOrCreateInt(PlayerKeyManag
 
 void GameCommon::SetCoin(int coins) { MPlayerPrefs::SetInt(PlayerKeyManager::coin, coins); }
 
+void GameCommon::AddCoin(int coins) { MPlayerPrefs::AddInt(PlayerKeyManager::coin, coins); }
+
 int GameCommon::bonus() { return MPlayerPrefs::GetInt(PlayerKeyManager::BONUS_COUNT); }
 
 int GameCommon::totalRiddlesPass() { return MPlayerPrefs::GetOrCreateInt(kRiddlesPassKey, 0); }

@@ -22,7 +22,7 @@ class GameCommon : public Component {
 
   static int totalCoin();
   static void SetCoin(int coins);
-  static void AddCoin(int coins) { SetCoin(totalCoin() + coins); }
+  static void AddCoin(int coins);
   /// The passes that have counted towards the coin chest.
   static int bonus();
 

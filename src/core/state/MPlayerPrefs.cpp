@@ -1,5 +1,9 @@
 #include "core/state/MPlayerPrefs.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "core/state/PlayerKeyManager.h"
 #include "platform/Platform.h"
 #include "platform/PreferenceStore.h"
@@ -18,6 +22,11 @@ void MPlayerPrefs::DeleteKey(const std::string& key) { Store().Delete(key); }
 int MPlayerPrefs::GetInt(const std::string& key) { return Store().GetInt(key); }
 
 void MPlayerPrefs::SetInt(const std::string& key, int value) { Store().Set(key, value); }
+
+int MPlayerPrefs::SaturatedSum(int value, int amount) {
+  using Limits = std::numeric_limits<int>;
+  return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{value} + amount, Limits::min(), Limits::max()));
+}
 
 int MPlayerPrefs::GetOrCreateInt(const std::string& key, int initial) {
   if (!HasKey(key)) SetInt(key, initial);

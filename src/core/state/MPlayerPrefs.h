@@ -14,7 +14,9 @@ class MPlayerPrefs {
   static void SetInt(const std::string& key, int value);
   /// Stores `initial` first when the key is absent.
   static int GetOrCreateInt(const std::string& key, int initial);
-  static void AddInt(const std::string& key, int amount) { SetInt(key, GetInt(key) + amount); }
+  static void AddInt(const std::string& key, int amount) { SetInt(key, SaturatedSum(GetInt(key), amount)); }
+  /// Stops at the ends of the int range, so that a damaged counter never wraps round.
+  static int SaturatedSum(int value, int amount);
 
   static float GetFloat(const std::string& key);
   static void SetFloat(const std::string& key, float value);

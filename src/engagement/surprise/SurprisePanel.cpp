@@ -77,7 +77,7 @@ void SurprisePanel::OnHidden() {
 void SurprisePanel::GetReward() {
   if (!std::exchange(owesCoins_, false)) return;
   CoinPanel::single->AddCoin_New(rewardCount);
-  MPlayerPrefs::SetInt(kCountKey, adcount() + 1);
+  MPlayerPrefs::SetInt(kCountKey, MPlayerPrefs::SaturatedSum(adcount(), 1));
   CallAfter(kCloseAfter, &SurprisePanel::Close);
 }
 

@@ -15,7 +15,7 @@ constexpr int kPlaceAfterEmoji = 2;
 
 int PictureBtn::ticketCount() { return MPlayerPrefs::GetOrCreateInt(kTicketCount, 1); }
 
-void PictureBtn::AddTicket() { MPlayerPrefs::SetInt(kTicketCount, ticketCount() + 1); }
+void PictureBtn::AddTicket() { MPlayerPrefs::SetInt(kTicketCount, MPlayerPrefs::SaturatedSum(ticketCount(), 1)); }
 
 void PictureBtn::OnCreated() {
   single = this;

@@ -27,7 +27,7 @@ int StockOf(QuizItem item) {
 
 void SetStock(QuizItem item, int count) { MPlayerPrefs::SetInt(TermsOf(item).key, std::max(0, count)); }
 
-void AddStock(QuizItem item, int count) { SetStock(item, StockOf(item) + count); }
+void AddStock(QuizItem item, int count) { SetStock(item, MPlayerPrefs::SaturatedSum(StockOf(item), count)); }
 
 int PriceOf(QuizItem item) { return TermsOf(item).price; }
 
