@@ -13,8 +13,14 @@ TEST(DamagedValues, AreRepairedAtTheStartAndLogged) {
   const struct {
     const char* key;
     PreferenceStore::Value damaged, repaired;
-  } cases[]{{"Total Coin", -7, 0},           {"Total Coin", kHuge, 999'999'999}, {"EnglishLevel", -7, 1},
-            {"EnglishLevel", kHuge, 99'999}, {"English_PicLevel", "text", 1},    {"Language", "Eng", "English"}};
+  } cases[]{{"Total Coin", -7, 0},
+            {"Total Coin", kHuge, 999'999'999},
+            {"EnglishLevel", -7, 1},
+            {"EnglishLevel", kHuge, 99'999},
+            {"English_PicLevel", "text", 1},
+            {"Language", "Eng", "English"},
+            {"English_DailyIndex", kHuge, 99'999},
+            {"Bonus Count", std::numeric_limits<int>::min(), 0}};
   for (const auto& [key, damaged, repaired] : cases) {
     SCOPED_TRACE(key);
     Play game = Play::AtHome().With("GermanLevel", 9).With(key, damaged);

@@ -24,6 +24,7 @@ constexpr const char* kTestModeCountry = "io";
 
 // Beyond all play, and low enough to count on from without overflow.
 constexpr int kMostCoins = 999'999'999;
+constexpr int kMostPasses = 999'999'999;
 constexpr int kHighestLevel = 99'999;
 
 constexpr const char* kBundleVersionKey = "StartAppBundleVersion";
@@ -85,8 +86,11 @@ void RepairDamagedValues() {
     MPlayerPrefs::SetLanguage(kDefaultLanguage);
   }
   KeepWithin(PlayerKeyManager::coin, 0, kMostCoins);
+  // The passes towards the next coin chest.
+  KeepWithin(PlayerKeyManager::BONUS_COUNT, 0, kMostPasses);
   for (const std::string name : GameData::language) {
-    for (const char* counter : {PlayerKeyManager::LEVEL, kPlayingLevel, kPictureLevel, kPhraseLevel, kEmojiLevel}) {
+    for (const char* counter :
+         {PlayerKeyManager::LEVEL, kPlayingLevel, kPictureLevel, kPhraseLevel, kEmojiLevel, kDailyIndex}) {
       KeepWithin(name + counter, 1, kHighestLevel);
     }
   }
