@@ -49,6 +49,8 @@ bool IsGuideRunning() {
 
 bool DailyPanel::isDayPass() {
   n = MPlayerPrefs::GetOrCreateInt(PlayerKeyManager::signdays, 0);
+  // A damaged day outside the cycle counts as its first.
+  if (n < 0 || n >= kSignInCycle) n = 0;
   total_singdays = MPlayerPrefs::HasKey(kTotalDaysKey) ? MPlayerPrefs::GetInt(kTotalDaysKey) : n + 1;
   if (!MPlayerPrefs::HasKey(PlayerKeyManager::date)) {
     n = 0;
@@ -56,7 +58,7 @@ bool DailyPanel::isDayPass() {
   }
   if (!IsNewDaySince(PlayerKeyManager::date)) return false;
   n = (n + 1) % kSignInCycle;
-  ++total_singdays;
+  total_singdays = MPlayerPrefs::SaturatedSum(total_singdays, 1);
   return true;
 }
 

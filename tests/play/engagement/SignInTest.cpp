@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engagement/DayBoundary.h"
 #include "engagement/signin/DailyPanel.h"
 #include "engagement/signin/DailyTest.h"
@@ -78,6 +80,16 @@ TEST(SignIn, ComesOnceADayAndCountsRoundTheWeek) {
     EXPECT_FALSE(DailyPanel::single->isDayPass());
     SetClock(game, DateTime(2027, 3, 5 + day, 10));
     game.Restart();
+  }
+}
+
+TEST(SignIn, ADamagedDayOfTheWeekCountsAsItsFirst) {
+  for (const int stored : {-7, 7, std::numeric_limits<int>::max()}) {
+    Play game = Due(Play::AtHome()).With("Sign Days", stored).With("Total_signdays", std::numeric_limits<int>::max());
+    game.WaitForIntro();
+    ClaimFreeCard(game);
+    EXPECT_EQ(game.prefs().GetInt("Sign Days"), 1) << stored;
+    EXPECT_EQ(game.prefs().GetInt("Total_signdays"), std::numeric_limits<int>::max());
   }
 }
 
