@@ -46,13 +46,14 @@ int RankData::levelCount() {
 
 int RankData::GetNowRankIndex() {
   const float points = rankPoint();
-  return std::isfinite(points) && points >= 1 ? static_cast<int>(points) : 1;
+  // Points only shrink from the first draw, so more than that is damage, and would overflow the rows below.
+  return std::isfinite(points) && points >= 1 ? static_cast<int>(std::min(points, float{kWorstFirstRank})) : 1;
 }
 
 void RankData::AddLevelCount() {
   // A count that begins now has this level in it already.
-  const bool isCounting = MPlayerPrefs::HasKey(kLevelCountKey);
-  MPlayerPrefs::SetInt(kLevelCountKey, levelCount() + (isCounting ? 1 : 0));
+  if (MPlayerPrefs::HasKey(kLevelCountKey)) return MPlayerPrefs::AddInt(kLevelCountKey, 1);
+  levelCount();
 }
 
 void RankData::UpdateRankPoint(int level) {

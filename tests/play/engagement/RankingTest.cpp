@@ -1,6 +1,7 @@
 // The simulated ranking of the level-complete panel.
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <map>
 
 #include "analytics/experiments/Experiments.h"
@@ -73,6 +74,14 @@ TEST(Ranking, PointsShrinkByTheBandOfTheLevelCount) {
     RankData::UpdateRankPoint(level);
     EXPECT_THAT(RankData::GetNowRankIndex(), AllOf(Ge(best), Le(worst))) << level;
   }
+}
+
+TEST(Ranking, DamagedPointsAndLevelCountsStayWithinTheList) {
+  Play game = Ranked(3e38f).With("Rank_levelCount", std::numeric_limits<int>::max());
+  PassAndClimb(game);
+  EXPECT_EQ(RankData::levelCount(), std::numeric_limits<int>::max());
+  EXPECT_THAT(RankData::GetNowRankIndex(), AllOf(Ge(1), Le(49999)));
+  EXPECT_EQ(OwnRow().second->rankNum->text, std::to_string(RankData::GetNowRankIndex()));
 }
 
 TEST(Ranking, ANewcomersRowStaysInPlaceWhileTheListScrollsUnderIt) {
