@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/CoreTest.h"
 #include "core/device/AudioManager.h"
 #include "core/device/CameraScript.h"
@@ -20,7 +22,9 @@ TEST_F(DeviceTest, TheSoundSwitchSilencesEveryClip) {
 }
 
 TEST_F(DeviceTest, TheMusicPlaysOnlyWhileItsSwitchIsOne) {
-  for (const auto& [before, after] : {std::pair{1, 0}, {0, 1}, {2, 1}, {-1, 2}}) {
+  constexpr int kLeast = std::numeric_limits<int>::min();
+  for (const auto& [before, after] :
+       {std::pair{1, 0}, {0, 1}, {2, 1}, {-1, 2}, {kLeast, std::numeric_limits<int>::max()}}) {
     AudioManager::StopMusic();
     prefs().Set("Music", before);
     AudioManager::PlayMusic();

@@ -1,6 +1,9 @@
 #include "core/device/AudioManager.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 #include "core/state/MPlayerPrefs.h"
 #include "core/state/PlayerKeyManager.h"
@@ -10,7 +13,10 @@
 namespace vx {
 namespace {
 
-int Flipped(int state) { return std::abs(state - 1); }
+/// 1 and 0 trade places. The difference is taken in a wider type, since a damaged switch may hold the least int.
+int Flipped(int state) {
+  return static_cast<int>(std::min<std::int64_t>(std::abs(std::int64_t{state} - 1), std::numeric_limits<int>::max()));
+}
 
 }  // namespace
 
