@@ -39,6 +39,8 @@ std::optional<Mission> Mission::Parse(const std::string& json) {
     return std::nullopt;
   }
   if (mission.level < 1 || mission.level > kTiers || mission.target_progress < 1) return std::nullopt;
+  // Play never takes the progress past its target, so a damaged count would only wrap round when counted on.
+  mission.now_progress = std::clamp(mission.now_progress, 0, mission.target_progress);
   return mission;
 }
 

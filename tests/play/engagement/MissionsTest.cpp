@@ -67,6 +67,15 @@ void RestartAt(Play& game, DateTime date) {
   game.Wait(0);
 }
 
+TEST(Missions, AStoredCountOutsideItsTargetIsBroughtWithinAndCountsOn) {
+  for (const auto& [stored, counted] : {std::pair{"2147483647", 3}, {"-2147483648", 1}, {"1", 2}}) {
+    auto mission = Mission::Parse(fmt::format(R"({{"level": 1, "target_progress": 3, "now_progress": {}}})", stored));
+    ASSERT_TRUE(mission) << stored;
+    mission->AddProgress(1);
+    EXPECT_EQ(mission->now_progress, counted) << stored;
+  }
+}
+
 TEST(Missions, EveryDrawTakesNeighboursOfTierTwoAndReachesTheLastChest) {
   Play game = AtHomeWithMissions();
   std::set<std::string> pairs, hardest;
