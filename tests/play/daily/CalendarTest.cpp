@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "modes/daily/calendar/DailyChallengeAdbox.h"
 #include "modes/daily/calendar/MonthlyBox.h"
 #include "modes/daily/entry/ChallengeBtn.h"
@@ -158,6 +160,13 @@ TEST(Calendar, TheHistoryRefusesStarsThatNoRunCanWin) {
   DailyHistory::SetHistoryToday(4);
   DailyHistory::SetHistoryToday(-1);
   EXPECT_EQ(DailyHistory::GetHistoryToday(), 2);
+}
+
+TEST(Calendar, DamagedStarsCountNoneTowardsTheMonth) {
+  Play game = WithFullDays(Player(), 2).With(DayKey(3), std::numeric_limits<int>::max()).With(DayKey(4), 4);
+  OpenCalendar(game);
+  EXPECT_EQ(DailyChallenge::single->monthlyTotal->text, "6");
+  EXPECT_FALSE(game.CanTap("Chest"));
 }
 
 TEST(DailyLook, AnArabicWeekAndMonthBarRunFromTheRight) {

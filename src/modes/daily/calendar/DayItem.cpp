@@ -35,7 +35,9 @@ void DayItem::InitDayItem(int number, int nowday) {
 }
 
 int DayItem::Stars() const {
-  return std::max(0, DailyHistory::GetHistoryWithDate(DailyHistory::year, DailyHistory::month, day));
+  const int stored = DailyHistory::GetHistoryWithDate(DailyHistory::year, DailyHistory::month, day);
+  // No run wins more, so more is damage: it would open the month chests, and its sum would overflow the total.
+  return stored > DailyHistory::kMaxStars ? 0 : std::max(0, stored);
 }
 
 void DayItem::SetHighLight() {
