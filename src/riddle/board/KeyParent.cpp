@@ -49,6 +49,8 @@ void KeyParent::TakeOut(int i, float delay) {
 
 bool KeyParent::SearchHint() {
   ValueParent& slots = *ValueParent::single;
+  // A full board has no current slot, nor has one without slots, which a damaged level can deal.
+  if (!slots.TakesLetters()) return false;
   for (int i = 0; i < count(); ++i) {
     if (key_active[i] != KeyState::Free || keyList[i] != slots.answer_true[slots.nowIndex]) continue;
     keybtnList[i]->DeleteSelf();

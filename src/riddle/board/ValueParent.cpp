@@ -99,7 +99,10 @@ void ValueParent::ResetNowbtn() {
   for (const auto& slot : valueList) slot->Setlight(slot->valuenum == firstEmpty);
 }
 
-bool ValueParent::isCompleted() { return iscompleted = open_ && std::ranges::count(flag, true) == Length(); }
+bool ValueParent::isCompleted() {
+  // A damaged level can deal a board without slots, which no answer completes.
+  return iscompleted = open_ && Length() > 0 && std::ranges::count(flag, true) == Length();
+}
 
 void ValueParent::wanchengAnim() {
   for (const auto& slot : valueList) slot->ChangeColor(SlotColor::Green, true);
@@ -122,6 +125,7 @@ void ValueParent::FreeWrongSlot(float keyDelay) {
 }
 
 void ValueParent::SearchHint() {
+  if (IsFull()) return;
   for (int i = 0; i < Length(); ++i) {
     if (flag[i] || answer_In[i] != answer_true[nowIndex]) continue;
     Log::Info("{} {} {} {}", i, nowIndex, answer_In[i], answer_true[i]);

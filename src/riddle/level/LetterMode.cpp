@@ -112,7 +112,10 @@ void LetterMode::panduan(bool isgetbonus, bool skip, float delay) {
 
 bool LetterMode::IsDecided() const { return Slots().iscompleted; }
 
-bool LetterMode::IsPlayable() const { return !pause && !hasPassClick && Slots().IsOpen(); }
+bool LetterMode::IsPlayable() const {
+  // A board without slots, which a damaged level can deal, takes no letters and no paid help.
+  return !pause && !hasPassClick && Slots().IsOpen() && Slots().Length() > 0;
+}
 
 bool LetterMode::CanReset() const {
   return Slots().IsOpen() && std::ranges::any_of(Slots().valueList, [](const Ref<Valuebtn>& slot) {

@@ -1,5 +1,8 @@
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+
+#include "core/levels/TextJiami.h"
 #include "engagement/missions/MissionControl.h"
 #include "modes/emoji/EmojiControl.h"
 #include "modes/picture/PhraseGuide.h"
@@ -209,6 +212,28 @@ TEST(EmojiMode, StaysPlayableWithoutItsPicture) {
   game.harness().Tap({540, 430});
   board::Solve(game);
   EXPECT_TRUE(Live().IsDecided());
+}
+
+TEST(EmojiMode, ALevelWithoutLettersTakesNoPaidHintAndCanBeLeft) {
+  namespace fs = std::filesystem;
+  const TempDir assets;
+  for (const fs::path& entry : fs::directory_iterator(VEXTORA_ASSETS_DIR)) {
+    const std::string copy = assets.Path(entry.filename());
+    entry.filename() == "Emoji" ? fs::copy(entry, copy, fs::copy_options::recursive) : fs::create_symlink(entry, copy);
+  }
+  const std::string levels = assets.Path("Emoji/English.txt");
+  const std::string xml = TextJiami::Decrypt(*files::Read(levels)).value();
+  ASSERT_THAT(xml, HasSubstr("<Word>HOT DOG</Word>"));
+  files::Write(levels, TextJiami::Encrypt(strings::Replaced(xml, "<Word>HOT DOG</Word>", "<Word></Word>")));
+
+  Play game = Before(kEmoji, kHotDog).WithCoins(100).WithAssets(assets.Path("."));
+  Enter(game, kEmoji);
+  game.Tap("searchbtn");
+  game.Wait(1);
+  EXPECT_EQ(game.Coins(), 100);
+  game.Tap("Pause");
+  game.Tap("BackToHome");
+  game.WaitForScene("Start");
 }
 
 TEST(PhraseMode, AWordTypedRightLocksItself) {
