@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "core/CoreTest.h"
 #include "riddle/list/LevelPages.h"
 #include "riddle/list/LevelUpdating.h"
@@ -67,7 +69,9 @@ TEST_F(LevelUpdatingTest, ADamagedFileReadsAsEmpty) {
   Start();
   const std::string file = data.Path("English_newLevel_" + platform->device.appVersion + ".new");
   const std::string whole = files::Read(file).value();
-  for (const std::string& bytes : {std::string(), std::string("rubbish"), whole.substr(0, whole.size() - 1)}) {
+  const std::vector<std::uint8_t> beyondInt = nlohmann::json::to_cbor({{"list", {12, 1e30}}});
+  for (const std::string& bytes : {std::string(), std::string("rubbish"), whole.substr(0, whole.size() - 1),
+                                   std::string(beyondInt.begin(), beyondInt.end())}) {
     files::Write(file, bytes);
     EXPECT_THAT(Start(), IsEmpty());
   }

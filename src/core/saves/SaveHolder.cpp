@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/saves/BoardSave.h"
+#include "core/saves/StoredJson.h"
 #include "core/state/MPlayerPrefs.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -54,6 +55,7 @@ Record ReadRecord(const std::string& path) {
   if (!text) throw std::runtime_error("it cannot be read");
   Log::Info("{}", *text);
   const Json json = Json::parse(*text);
+  if (stored_json::HasNumberBeyondInt(json)) throw std::runtime_error("it holds a number beyond the range of an int");
   Record record;
   ForEachField(record, [&](const char* name, auto& field) { json.at(name).get_to(field); });
   if (const char* flaw = record.Flaw()) throw std::runtime_error(flaw);

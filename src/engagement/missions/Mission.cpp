@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/saves/StoredJson.h"
 #include "platform/Files.h"
 
 namespace vx {
@@ -31,7 +32,7 @@ std::optional<Mission> Mission::Parse(const std::string& json) {
   Mission mission;
   try {
     const Json stored = Json::parse(json);
-    if (!stored.is_object()) return std::nullopt;
+    if (!stored.is_object() || stored_json::HasNumberBeyondInt(stored)) return std::nullopt;
     ForEachField(mission, [&](const Place& place, auto& field) {
       if (stored.contains(place)) stored[place].get_to(field);
     });

@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <stdexcept>
 
+#include "core/saves/StoredJson.h"
 #include "core/state/GameData.h"
 #include "core/state/MPlayerPrefs.h"
 #include "core/state/PlayerKeyManager.h"
@@ -35,8 +37,10 @@ std::vector<int> StoredList(const std::string& language) {
   const std::optional<std::string> bytes = files::Read(FileOf(language));
   if (!bytes) return {};
   try {
-    return nlohmann::json::from_cbor(*bytes).get<NewLevel_List>().list;
-  } catch (const nlohmann::json::exception& failure) {
+    const nlohmann::json stored = nlohmann::json::from_cbor(*bytes);
+    if (stored_json::HasNumberBeyondInt(stored)) throw std::out_of_range("a number is beyond the range of an int");
+    return stored.get<NewLevel_List>().list;
+  } catch (const std::exception& failure) {
     Log::Warning("Cannot read {}: {}", FileOf(language), failure.what());
     return {};
   }

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
 
+#include "core/saves/StoredJson.h"
 #include "core/state/MPlayerPrefs.h"
 #include "platform/Log.h"
 
@@ -63,10 +65,11 @@ std::optional<SentenceLevelData> SentenceLevelData::GetSaveData() {
   Log::Info("{}", text);
   try {
     const Json json = Json::parse(text);
+    if (stored_json::HasNumberBeyondInt(json)) throw std::out_of_range("a number is beyond the range of an int");
     SentenceLevelData record;
     ForEachField(record, [&](const char* name, auto& field) { json.at(name).get_to(field); });
     return record;
-  } catch (const Json::exception& failure) {
+  } catch (const std::exception& failure) {
     Log::Warning("Ignoring the damaged save {}: {}", SaveKey(), failure.what());
     return std::nullopt;
   }

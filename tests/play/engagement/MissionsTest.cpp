@@ -74,6 +74,7 @@ TEST(Missions, AStoredCountOutsideItsTargetIsBroughtWithinAndCountsOn) {
     mission->AddProgress(1);
     EXPECT_EQ(mission->now_progress, counted) << stored;
   }
+  EXPECT_FALSE(Mission::Parse(R"({"level": 1, "target_progress": 3, "now_progress": 1e30})"));
 }
 
 TEST(Missions, EveryDrawTakesNeighboursOfTierTwoAndReachesTheLastChest) {
