@@ -120,11 +120,13 @@ void Damage::AddFileCases(const PlayedFolder& played, const std::string& file) {
       {"JSON of another shape", [](const std::string& path) { files::Write(path, "[-1, {}]"); }},
       {"a folder", [](const std::string& path) { fs::remove(path), fs::create_directories(path + "/inside"); }}};
   for (const auto& [name, harm] : kHarms) {
-    const auto run = [&played, file, harm = harm](Trial& trial) {
+    const auto run = [&played, file, name = name, harm = harm](Trial& trial) {
       Phone phone(trial, played.CopyFor(trial));
       harm(trial.DataFolder() + "/" + file);
       played.ExpectPlayable(phone, file == kStore ? std::optional("") : std::nullopt);
-      trial.Count((phone.complaints() > 0 ? "files, logged: " : "files, unnoticed: ") + KindOf(file));
+      // Which harm went unnoticed tells whether the game ever reads the file.
+      trial.Count(phone.complaints() > 0 ? "files, logged: " + KindOf(file)
+                                         : fmt::format("files, unnoticed: {} ({})", KindOf(file), name));
     };
     cases_.push_back({fmt::format("the file {}: {}", file, name), run});
   }
