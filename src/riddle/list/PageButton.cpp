@@ -27,7 +27,8 @@ void PageButton::Init(int number) {
   if (freezed2) {
     face->sprite = lockedFace;
   } else {
-    jinduvalue->fill = static_cast<float>(passed) / static_cast<float>(size);
+    // A level file without levels, which only damage makes, leaves a page empty.
+    jinduvalue->fill = size > 0 ? static_cast<float>(passed) / static_cast<float>(size) : 0;
     jindu->text = fmt::format("<color=#8b1d00>{}</color>/{}", passed, size);
   }
 }

@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
+#include "core/levels/TextJiami.h"
 #include "core/state/GameData.h"
+#include "engine/ui/Image.h"
+#include "platform/Files.h"
 #include "riddle/list/PageButton.h"
 #include "riddle/list/PageControl.h"
 #include "shell/transition/CutAnim.h"
@@ -49,6 +54,20 @@ TEST(LevelList, PagesShowTheirProgressAndStayLockedUntilReached) {
     EXPECT_TRUE(game.Shows(second));
     EXPECT_EQ(game.Shows("P-3(101~150) 0/50"), thirdIsOpen) << highest;
   }
+}
+
+TEST(LevelList, APageOfALevelFileWithoutLevelsShowsAnEmptyBar) {
+  namespace fs = std::filesystem;
+  const TempDir assets;
+  for (const fs::path& entry : fs::directory_iterator(VEXTORA_ASSETS_DIR)) {
+    const std::string copy = assets.Path(entry.filename());
+    entry.filename() == "Level" ? fs::copy(entry, copy, fs::copy_options::recursive) : fs::create_symlink(entry, copy);
+  }
+  files::Write(assets.Path("Level/English.txt"), TextJiami::Encrypt("<?xml version=\"1.0\"?>\n<Levels>\n</Levels>"));
+  Play game = Reached(1).WithAssets(assets.Path("."));
+  OpenList(game);
+  const PageButton& page = game.Find<PageButton>();
+  EXPECT_EQ(page.jinduvalue->fill, 0);
 }
 
 TEST(LevelList, OpensAtTheLevelBeingPlayedAndPlaysAnEarlierOne) {
