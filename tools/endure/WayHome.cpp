@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "endure/Answers.h"
+#include "shell/LiveMode.h"
 #include "shell/home/StartAnim.h"
 #include "shell/transition/CutAnim.h"
 
@@ -18,6 +19,9 @@ constexpr const char* kAnswer = "the answer";
 bool IsOnItsWay(Phone& phone) {
   if (phone.stage().suspended) return false;
   if (IsInScene(kLoadingScene) || CutAnim::single->IsChanging()) return true;
+  // A solved level leads on by itself, to its result panel or to the next level, and until then refuses the pause
+  // that is the way home. A player waits for it too.
+  if (LiveMode::current && LiveMode::current->IsDecided() && phone.harness().Popups().empty()) return true;
   return IsInScene(kHomeScene) && !phone.stage().root().GetInChildren<StartAnim>()->IsOver();
 }
 
