@@ -67,8 +67,12 @@ std::optional<PreferenceStore::Value> PreferenceStore::Find(const std::string& k
 template <class T>
 T PreferenceStore::Get(const std::string& key, const T& fallback) const {
   const auto found = values_.find(key);
-  const T* value = found == values_.end() ? nullptr : std::get_if<T>(&found->second);
-  return value ? *value : fallback;
+  if (found == values_.end()) return fallback;
+  if (const T* value = std::get_if<T>(&found->second)) return *value;
+  if (mistyped_.insert(key).second) {
+    Log::Warning("The preference \"{}\" holds a value of another type, so it reads as its default", key);
+  }
+  return fallback;
 }
 
 int PreferenceStore::GetInt(const std::string& key, int fallback) const { return Get(key, fallback); }

@@ -26,7 +26,8 @@ class PreferenceStore {
 
   bool Has(const std::string& key) const;
   std::optional<Value> Find(const std::string& key) const;
-  /// A key that is absent or holds another type reads as the fallback.
+  /// A key that is absent or holds another type reads as the fallback; another type is damage, and the log says so
+  /// once a key.
   int GetInt(const std::string& key, int fallback = 0) const;
   float GetFloat(const std::string& key, float fallback = 0) const;
   std::string GetString(const std::string& key, const std::string& fallback = "") const;
@@ -53,6 +54,7 @@ class PreferenceStore {
   Keys changed_;
   bool failing_ = false;  // the last commit failed, and the log has said so
   bool memoryOnly_ = false;
+  mutable Keys mistyped_;  // the keys whose other type the log has told
 };
 
 }  // namespace vx

@@ -43,6 +43,16 @@ TEST_F(PreferenceStoreTest, ValuesKeepTheirTypesAcrossRuns) {
   EXPECT_EQ(store.GetInt("digits", 3), 3);
 }
 
+TEST_F(PreferenceStoreTest, AValueOfAnotherTypeReadsAsTheDefaultAndIsLoggedOnce) {
+  PreferenceStore store(path);
+  store.Set("coins", "a lot");
+  EXPECT_EQ(store.GetInt("coins", 40), 40);
+  EXPECT_EQ(store.GetInt("coins", 40), 40);
+  EXPECT_EQ(store.GetString("coins"), "a lot");
+  EXPECT_EQ(store.GetFloat("absent", 2), 2);
+  EXPECT_THAT(log.Of(LogType::Warning), ElementsAre(HasSubstr("\"coins\" holds a value of another type")));
+}
+
 TEST_F(PreferenceStoreTest, WithoutAChangeNothingIsWritten) {
   PreferenceStore store(path);
   store.Set("coins", 5);
