@@ -77,7 +77,7 @@ Audio::~Audio() = default;
 void Audio::OpenDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0) {
     mixer_ = std::make_unique<Mixer>();
-    if (musicPlaying_) mixer_->PlayMusic(resources_.FileOf(music_, ".wav"));
+    if (!music_.empty()) mixer_->PlayMusic(resources_.FileOf(music_, ".wav"));
   } else {
     Log::Warning("No sound device, so the game is silent: {}", SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -90,13 +90,12 @@ void Audio::PlayOnce(const AudioClip& clip) {
 }
 
 void Audio::PlayMusic(const AudioClip& clip) {
-  musicPlaying_ = true;
   music_ = clip;
   if (mixer_) mixer_->PlayMusic(resources_.FileOf(clip, ".wav"));
 }
 
 void Audio::StopMusic() {
-  musicPlaying_ = false;
+  music_.clear();
   if (mixer_) mixer_->StopMusic();
 }
 

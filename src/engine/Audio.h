@@ -25,7 +25,7 @@ class Audio {
   void PlayOnce(const AudioClip& clip);
   void PlayMusic(const AudioClip& clip);
   void StopMusic();
-  bool IsMusicPlaying() const { return musicPlaying_; }
+  bool IsMusicPlaying() const { return !music_.empty(); }
 
   /// Raised for every clip played once, audible or not.
   Event<const AudioClip&> onPlayed;
@@ -35,8 +35,7 @@ class Audio {
 
   const Resources& resources_;
   std::unique_ptr<Mixer> mixer_;
-  AudioClip music_;  ///< the loop last asked for
-  bool musicPlaying_ = false;
+  AudioClip music_;  ///< the loop that plays, or would with a device; empty once stopped
 };
 
 }  // namespace vx

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/Failure.h"
+#include "engine/TypeName.h"
 
 namespace vx {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "drive/Harness.h"
-#include "engine/Failure.h"
+#include "engine/TypeName.h"
 #include "platform/PreferenceStore.h"
 #include "support/LogCapture.h"
 #include "support/ReportedEvent.h"

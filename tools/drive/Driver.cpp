@@ -8,7 +8,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "engine/Failure.h"
+#include "engine/TypeName.h"
 #include "platform/PreferenceStore.h"
 
 namespace vx {

@@ -77,7 +77,7 @@ void SurprisePanel::OnHidden() {
 void SurprisePanel::GetReward() {
   if (!std::exchange(owesCoins_, false)) return;
   CoinPanel::single->AddCoin_New(rewardCount);
-  MPlayerPrefs::SetInt(kCountKey, MPlayerPrefs::SaturatedSum(adcount(), 1));
+  MPlayerPrefs::AddInt(kCountKey, 1);
   CallAfter(kCloseAfter, &SurprisePanel::Close);
 }
 

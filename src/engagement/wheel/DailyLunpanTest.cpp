@@ -66,7 +66,7 @@ void DailyLunpanTest::SetGettingReward(int i) {
 void DailyLunpanTest::GetReward() {
   if (!daily->isDayPass()) return;
   const int count = MPlayerPrefs::GetInt(ClaimsKey(index));
-  MPlayerPrefs::SetInt(ClaimsKey(index), MPlayerPrefs::SaturatedSum(count, 1));
+  MPlayerPrefs::AddInt(ClaimsKey(index), 1);
   PayPrize(type[index], reward[index]);
   Sign();
   StartRoutine(&DailyLunpanTest::PutPrizeAway, count);

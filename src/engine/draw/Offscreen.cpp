@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/Owned.h"
 #include "engine/draw/Renderer.h"
@@ -20,7 +21,14 @@ struct Offscreen::Parts {
   Owned<SDL_Surface, SDL_FreeSurface> surface;
   Owned<SDL_Renderer, SDL_DestroyRenderer> sdl{SDL_CreateSoftwareRenderer(surface.get())};
   Renderer renderer{sdl.get()};
-  DrawList list;
+  DrawList list;  ///< what was drawn last
+  DrawList next;
+  bool isDrawn = false;
+
+  void Paint(Vec2 canvasSize) {
+    renderer.Draw(list, canvasSize, {{}, Vec2(surface->w, surface->h)});
+    isDrawn = true;
+  }
 };
 
 Offscreen::Offscreen(ScreenSize size) : parts_(std::make_unique<Parts>(size)) {}
@@ -30,7 +38,16 @@ Offscreen::~Offscreen() = default;
 void Offscreen::Draw(Stage& stage) {
   const Vec2 canvasSize = stage.viewport.CanvasSize();
   Painter::List(stage.root(), canvasSize, parts_->list);
-  parts_->renderer.Draw(parts_->list, canvasSize, {{}, Vec2(parts_->surface->w, parts_->surface->h)});
+  parts_->Paint(canvasSize);
+}
+
+bool Offscreen::DrawChanged(Stage& stage) {
+  const Vec2 canvasSize = stage.viewport.CanvasSize();
+  Painter::List(stage.root(), canvasSize, parts_->next);
+  if (parts_->isDrawn && parts_->next == parts_->list) return false;
+  std::swap(parts_->list, parts_->next);
+  parts_->Paint(canvasSize);
+  return true;
 }
 
 std::uint32_t Offscreen::PixelAt(int x, int y) const {

@@ -17,6 +17,8 @@ class Offscreen {
   ~Offscreen();
 
   void Draw(Stage& stage);
+  /// Draws the stage as the window does: not at all when it looks as it did at the last draw. True when it drew.
+  bool DrawChanged(Stage& stage);
   /// 0xRRGGBB, from the top left.
   std::uint32_t PixelAt(int x, int y) const;
   /// Throws when the file cannot be written.

@@ -1,7 +1,6 @@
 // The daily missions, from the draw over their triggers and toasts to the chests of the board.
 #include <gmock/gmock.h>
 
-#include <filesystem>
 #include <set>
 
 #include "core/language/LanguageService.h"
@@ -17,6 +16,7 @@
 #include "play/riddle/Riddles.h"
 #include "riddle/boosters/ItemButton.h"
 #include "shell/toast/UnlockToast.h"
+#include "support/AssetsCopy.h"
 
 namespace vx {
 namespace {
@@ -232,16 +232,10 @@ TEST(Missions, ADamagedFileDrawsTheDayAgain) {
 }
 
 TEST(Missions, StayOffWithoutAllTheirDefinitions) {
-  namespace fs = std::filesystem;
-  const TempDir assets;
-  for (const fs::path& entry : fs::directory_iterator(VEXTORA_ASSETS_DIR)) {
-    const std::string copy = assets.Path(entry.filename());
-    entry.filename() == "Mission" ? fs::copy(entry, copy, fs::copy_options::recursive)
-                                  : fs::create_symlink(entry, copy);
-  }
+  const AssetsCopy assets("Mission");
   files::Remove(assets.Path("Mission/Level_3/mission_2.json"));
 
-  Play game = Play::AtLevel(5).WithAssets(assets.Path("."));
+  Play game = Play::AtLevel(5).WithAssets(assets.Path());
   board::Solve(game);
   game.Tap("NextLevel");
   game.Wait(3);

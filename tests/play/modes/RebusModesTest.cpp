@@ -1,7 +1,5 @@
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
-
 #include "core/levels/TextJiami.h"
 #include "engagement/missions/MissionControl.h"
 #include "modes/emoji/EmojiControl.h"
@@ -9,6 +7,7 @@
 #include "platform/Files.h"
 #include "platform/Strings.h"
 #include "play/modes/Modes.h"
+#include "support/AssetsCopy.h"
 
 namespace vx::modes {
 namespace {
@@ -215,18 +214,13 @@ TEST(EmojiMode, StaysPlayableWithoutItsPicture) {
 }
 
 TEST(EmojiMode, ALevelWithoutLettersTakesNoPaidHintAndCanBeLeft) {
-  namespace fs = std::filesystem;
-  const TempDir assets;
-  for (const fs::path& entry : fs::directory_iterator(VEXTORA_ASSETS_DIR)) {
-    const std::string copy = assets.Path(entry.filename());
-    entry.filename() == "Emoji" ? fs::copy(entry, copy, fs::copy_options::recursive) : fs::create_symlink(entry, copy);
-  }
+  const AssetsCopy assets("Emoji");
   const std::string levels = assets.Path("Emoji/English.txt");
   const std::string xml = TextJiami::Decrypt(*files::Read(levels)).value();
   ASSERT_THAT(xml, HasSubstr("<Word>HOT DOG</Word>"));
   files::Write(levels, TextJiami::Encrypt(strings::Replaced(xml, "<Word>HOT DOG</Word>", "<Word></Word>")));
 
-  Play game = Before(kEmoji, kHotDog).WithCoins(100).WithAssets(assets.Path("."));
+  Play game = Before(kEmoji, kHotDog).WithCoins(100).WithAssets(assets.Path());
   Enter(game, kEmoji);
   game.Tap("searchbtn");
   game.Wait(1);

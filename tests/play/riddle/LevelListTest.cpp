@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <filesystem>
-
 #include "core/levels/TextJiami.h"
 #include "core/state/GameData.h"
 #include "engine/ui/Image.h"
@@ -9,6 +7,7 @@
 #include "riddle/list/PageButton.h"
 #include "riddle/list/PageControl.h"
 #include "shell/transition/CutAnim.h"
+#include "support/AssetsCopy.h"
 #include "support/Play.h"
 
 namespace vx {
@@ -57,14 +56,9 @@ TEST(LevelList, PagesShowTheirProgressAndStayLockedUntilReached) {
 }
 
 TEST(LevelList, APageOfALevelFileWithoutLevelsShowsAnEmptyBar) {
-  namespace fs = std::filesystem;
-  const TempDir assets;
-  for (const fs::path& entry : fs::directory_iterator(VEXTORA_ASSETS_DIR)) {
-    const std::string copy = assets.Path(entry.filename());
-    entry.filename() == "Level" ? fs::copy(entry, copy, fs::copy_options::recursive) : fs::create_symlink(entry, copy);
-  }
+  const AssetsCopy assets("Level");
   files::Write(assets.Path("Level/English.txt"), TextJiami::Encrypt("<?xml version=\"1.0\"?>\n<Levels>\n</Levels>"));
-  Play game = Reached(1).WithAssets(assets.Path("."));
+  Play game = Reached(1).WithAssets(assets.Path());
   OpenList(game);
   const PageButton& page = game.Find<PageButton>();
   EXPECT_EQ(page.jinduvalue->fill, 0);

@@ -19,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/Strings.h"
+
 extern char** environ;
 
 namespace {
@@ -28,13 +30,6 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kPatience = std::chrono::seconds(60);
 constexpr auto kPoll = std::chrono::microseconds(200);
 constexpr auto kGraceToClose = std::chrono::seconds(10);
-
-std::string Replaced(std::string text, const std::string& token, const std::string& by) {
-  for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + by.size())) {
-    text.replace(at, token.size(), by);
-  }
-  return text;
-}
 
 /// Waits up to `patience` for the child to end; true when it did.
 bool Reap(pid_t child, Clock::duration patience) {
@@ -107,7 +102,9 @@ int main(int argc, char** argv) {
   try {
     for (int run = 1; run <= runs; ++run) {
       std::vector<std::string> thisRun;
-      for (const std::string& argument : command) thisRun.push_back(Replaced(argument, "{run}", std::to_string(run)));
+      for (const std::string& argument : command) {
+        thisRun.push_back(vx::strings::Replaced(argument, "{run}", std::to_string(run)));
+      }
       times.push_back(TimeOneRun(thisRun, note));
       fmt::print("run {:2}: {:7.1f} ms\n", run, times.back());
     }

@@ -48,7 +48,7 @@ void Route::Time(const Harness::Frame& frame) {
   if (screen_) {
     Harness& harness = game_.harness();
     const double began = Harness::ThreadSeconds();
-    times.drawn = screen_->Show(harness.game.stage);
+    times.drawn = screen_->DrawChanged(harness.game.stage);
     times.drawing = Harness::ThreadSeconds() - began;
     times.where = harness.game.stage.sceneName();
     for (const std::string& popup : harness.Popups()) times.where += " / " + popup;

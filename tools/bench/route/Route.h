@@ -4,8 +4,8 @@
 
 #include <optional>
 
+#include "engine/draw/Offscreen.h"
 #include "route/FrameLog.h"
-#include "route/SoftwareScreen.h"
 #include "support/Play.h"
 
 namespace vx {
@@ -35,7 +35,7 @@ class Route {
   /// From a mode's scene, by its pause panel.
   void BackHome();
 
-  std::optional<SoftwareScreen> screen_;
+  std::optional<Offscreen> screen_;
   FrameLog log_;
   std::optional<bool> lastInputShown_;  ///< while the frame after an input is awaited
   Play game_;

@@ -1,4 +1,4 @@
-#include "engine/Failure.h"
+#include "engine/TypeName.h"
 
 #include <cxxabi.h>
 
