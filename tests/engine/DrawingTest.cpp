@@ -63,6 +63,64 @@ TEST_F(Drawing, AStillScreenListsTheSameFrameAgain) {
   EXPECT_NE(Frame(), first);
 }
 
+/// The largest difference in any colour channel between two screens.
+int LargestDifference(const Offscreen& one, const Offscreen& other) {
+  int largest = 0;
+  for (int y = 0; y < 960; ++y) {
+    for (int x = 0; x < 540; ++x) {
+      const std::uint32_t a = one.PixelAt(x, y);
+      const std::uint32_t b = other.PixelAt(x, y);
+      for (const int shift : {0, 8, 16}) {
+        largest =
+            std::max(largest, std::abs(static_cast<int>(a >> shift & 0xff) - static_cast<int>(b >> shift & 0xff)));
+      }
+    }
+  }
+  return largest;
+}
+
+TEST_F(Drawing, PicturesRasterisedTogetherLookAsWhenEachComesAlone) {
+  const std::pair<const char*, Color> pictures[]{{"ui/box", kWhite},
+                                                 {"ui/glow", Color::Hex(0xffd84a)},
+                                                 {"ui/glow", Color::Hex(0x8be04e)},
+                                                 {"ui/rays", Color::Hex(0xffe066, 0.8f)},
+                                                 {"ui/star", Color::Hex(0x6cc7ff)}};
+  std::vector<Object*> shown;
+  for (const auto& [name, color] : pictures) {
+    Image& image = AddImage(stage->root(), stage->resources.LoadSprite(name), {600, 600}, color);
+    image.object().rotation = shown.size() * 20.0f;
+    shown.push_back(&image.object());
+  }
+  Offscreen together({540, 960});
+  together.Draw(*stage);
+
+  Offscreen alone({540, 960});
+  for (Object* object : shown) object->SetActive(false);
+  for (Object* object : shown) {
+    object->SetActive(true);
+    alone.Draw(*stage);
+  }
+  EXPECT_EQ(LargestDifference(together, alone), 0);
+}
+
+TEST_F(Drawing, AColourInThePixelsLooksAsTheRenderersTint) {
+  constexpr Color kTint = Color::Hex(0xb48cff, 0.6f);
+  Image& glow = AddImage(stage->root(), stage->resources.LoadSprite("ui/glow"), {900, 900});
+  Offscreen fresh({540, 960});
+  glow.color = kTint;
+  fresh.Draw(*stage);
+
+  // After a few colours of one picture, the renderer tints it as it copies it.
+  Offscreen worn({540, 960});
+  for (const std::uint32_t other : {0xff0000, 0x00ff00, 0x0000ff, 0x808080, 0x404040}) {
+    glow.color = Color::Hex(other);
+    worn.Draw(*stage);
+  }
+  glow.color = kTint;
+  worn.Draw(*stage);
+  EXPECT_LE(LargestDifference(fresh, worn), 2);
+}
+
 TEST_F(Drawing, AMissingSpriteIsLoggedOnceAndDrawsNothing) {
   for (int i = 0; i < 2; ++i) AddImage(stage->root(), stage->resources.LoadSprite("no/such"), {100, 100});
   EXPECT_TRUE(Frame().empty());

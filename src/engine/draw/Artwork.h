@@ -25,6 +25,8 @@ class Artwork {
 
   virtual ~Artwork() = default;
   virtual Bitmap Rasterize(Vec2 size, float pixelsPerUnit) const = 0;
+  /// Whether `Rasterize` may run on another thread, beside the game's.
+  virtual bool RasterizesOnAnyThread() const { return false; }
 
   /// Equal for artworks that look the same.
   const std::size_t key;

@@ -4,9 +4,13 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <map>
+#include <optional>
+#include <thread>
 #include <tuple>
+#include <vector>
 
 #include "engine/Owned.h"
 
@@ -15,6 +19,8 @@ namespace {
 
 /// Beyond this many bytes, the textures that have gone unused longest are dropped.
 constexpr std::size_t kTextureBudget = 32 << 20;
+/// Threads beside the game's that rasterise a frame's new pictures.
+constexpr std::size_t kPrefetchThreads = 3;
 
 Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); }
 
@@ -55,6 +61,42 @@ Bitmap WithRim(const Bitmap& bitmap) {
   return rimmed;
 }
 
+/// SDL's software renderer blends a picture three times as fast when it need not tint it, so the colour of a
+/// picture goes into its pixels, for up to this many colours of one artwork.
+constexpr int kBakedTints = 4;
+
+/// Multiplies the colour channels of premultiplied pixels by 0xRRGGBB.
+void Tint(Bitmap& bitmap, std::uint32_t tint) {
+  const auto scaled = [&](std::uint32_t pixel, int shift) {
+    return ((pixel >> shift & 0xff) * (tint >> shift & 0xff) + 127) / 255 << shift;
+  };
+  for (std::uint32_t& pixel : bitmap.pixels) {
+    pixel = (pixel & 0xff000000) | scaled(pixel, 16) | scaled(pixel, 8) | scaled(pixel, 0);
+  }
+}
+
+/// The largest step between neighbouring pixels, in any channel, of a picture that turns unfiltered without showing
+/// steps along its edges: a sample may land most of a pixel away.
+constexpr std::uint32_t kSoftStep = 64;
+
+/// Whether no two neighbouring pixels differ by more than `kSoftStep` in any channel.
+bool IsSoft(const Bitmap& bitmap) {
+  const auto near = [](std::uint32_t a, std::uint32_t b) {
+    for (int shift = 0; shift < 32; shift += 8) {
+      const int step = static_cast<int>(a >> shift & 0xff) - static_cast<int>(b >> shift & 0xff);
+      if (static_cast<std::uint32_t>(std::abs(step)) > kSoftStep) return false;
+    }
+    return true;
+  };
+  const std::vector<std::uint32_t>& pixels = bitmap.pixels;
+  for (const std::size_t step : {std::size_t{1}, static_cast<std::size_t>(bitmap.width)}) {
+    for (std::size_t i = step; i < pixels.size(); ++i) {
+      if (!near(pixels[i - step], pixels[i])) return false;
+    }
+  }
+  return true;
+}
+
 /// 1, 1/2 or 1/4: the share of full size at which to rasterise.
 float DetailFor(const Quad& quad) {
   if (quad.artwork->scaling == Artwork::Scaling::Filtered) return 1;
@@ -71,23 +113,76 @@ class Renderer::TextureCache {
     Vec2 size{};
     Vec2 offset{};
     bool opaque = false;
+    bool tinted = false;  ///< its colour is in its pixels
     std::uint64_t lastUse = 0;
 
     std::size_t Bytes() const { return static_cast<std::size_t>(size.x * size.y) * 4; }
   };
 
+  /// `software` for SDL's own renderer, which turns a picture by making a turned copy of all of it in every frame.
+  explicit TextureCache(bool software) : software_(software) {}
+
+  /// Rasterises the pictures of `list` that have no texture yet on other threads, and meanwhile its new texts on
+  /// this one, so that a frame that first shows many of them waits about as long as the slowest takes.
+  void Prefetch(const DrawList& list, float pixelsPerUnit) {
+    std::map<Key, const Quad*> pictures;
+    std::map<Key, const Quad*> texts;
+    for (const Quad& quad : list) {
+      if (!quad.artwork) continue;
+      const float density = pixelsPerUnit * DetailFor(quad);
+      const Key key = KeyOf(quad, density, kWhite);
+      if (entries_.contains(key) || entries_.contains(KeyOf(quad, density, TintOf(quad)))) continue;
+      (quad.artwork->RasterizesOnAnyThread() ? pictures : texts).try_emplace(key, &quad);
+    }
+    if (pictures.empty() || pictures.size() + texts.size() < 2) return;
+
+    const std::vector<std::pair<Key, const Quad*>> queue(pictures.begin(), pictures.end());
+    // The helpers only fill places made beforehand.
+    for (const auto& [key, quad] : queue) prefetched_.try_emplace(key);
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+      for (std::size_t job = next++; job < queue.size(); job = next++) {
+        const auto& [key, quad] = queue[job];
+        prefetched_.at(key) = quad->artwork->Rasterize(quad->size, std::get<3>(key));
+      }
+    };
+    std::vector<std::pair<Key, Bitmap>> lettered;
+    {
+      std::vector<std::jthread> helpers;
+      const std::size_t count = std::min<std::size_t>(queue.size() - (texts.empty() ? 1 : 0), kPrefetchThreads);
+      for (std::size_t i = 0; i < count; ++i) helpers.emplace_back(work);
+      for (const auto& [key, quad] : texts)
+        lettered.emplace_back(key, quad->artwork->Rasterize(quad->size, std::get<3>(key)));
+      work();
+    }
+    // The helpers have ended, so the list may grow.
+    for (auto& [key, bitmap] : lettered) prefetched_.insert_or_assign(key, std::move(bitmap));
+  }
+
   const Entry& Get(SDL_Renderer* sdl, const Quad& quad, float pixelsPerUnit) {
+    const std::uint32_t tint = TintOf(quad);
     const bool turned = quad.pose.degrees != 0;
-    const auto [place, isNew] =
-        entries_.try_emplace({quad.artwork->key, quad.size.x, quad.size.y, pixelsPerUnit, turned});
-    Entry& entry = place->second;
-    if (isNew) {
-      Bitmap bitmap = quad.artwork->Rasterize(quad.size, pixelsPerUnit);
-      entry = Upload(sdl, turned ? WithRim(bitmap) : std::move(bitmap));
+    auto found = entries_.find(KeyOf(quad, pixelsPerUnit, tint));
+    // A colour that keeps changing would make a texture in every frame; beyond a few, SDL's slower tinted copy
+    // serves instead.
+    const bool bakes = tint != kWhite && tintsOf_[quad.artwork->key] < kBakedTints;
+    if (found == entries_.end() && !bakes) found = entries_.find(KeyOf(quad, pixelsPerUnit, kWhite));
+    if (found == entries_.end()) {
+      if (bakes) ++tintsOf_[quad.artwork->key];
+      found = entries_.try_emplace(KeyOf(quad, pixelsPerUnit, bakes ? tint : kWhite)).first;
+      Entry& entry = found->second;
+      std::optional<Bitmap> prefetched = Prefetched(KeyOf(quad, pixelsPerUnit, kWhite));
+      Bitmap bitmap = prefetched ? std::move(*prefetched) : quad.artwork->Rasterize(quad.size, pixelsPerUnit);
+      if (bakes) Tint(bitmap, tint);
+      // Turning with filtering costs the software renderer more than twice as much, and a soft picture does not
+      // need it.
+      const bool filtered = !(turned && software_ && IsSoft(bitmap));
+      entry = Upload(sdl, turned ? WithRim(bitmap) : std::move(bitmap), filtered);
+      entry.tinted = bakes;
       bytes_ += entry.Bytes();
     }
-    entry.lastUse = frame_;
-    return entry;
+    found->second.lastUse = frame_;
+    return found->second;
   }
 
   void EndFrame() {
@@ -98,26 +193,60 @@ class Renderer::TextureCache {
       entries_.erase(oldest);
     }
     ++frame_;
+    prefetched_.clear();
   }
 
  private:
-  static Entry Upload(SDL_Renderer* sdl, Bitmap bitmap) {
+  /// The artwork, its size, pixels per unit, whether it turns, and the colour in its pixels.
+  using Key = std::tuple<std::size_t, float, float, float, bool, std::uint32_t>;
+  static constexpr std::uint32_t kWhite = 0xffffff;
+
+  static Key KeyOf(const Quad& quad, float pixelsPerUnit, std::uint32_t tint) {
+    return {quad.artwork->key, quad.size.x, quad.size.y, pixelsPerUnit, quad.pose.degrees != 0, tint};
+  }
+
+  static std::uint32_t TintOf(const Quad& quad) {
+    return ToByte(quad.color.r) << 16 | ToByte(quad.color.g) << 8 | ToByte(quad.color.b);
+  }
+
+  std::optional<Bitmap> Prefetched(const Key& key) {
+    const auto found = prefetched_.find(key);
+    if (found == prefetched_.end()) return std::nullopt;
+    // Another colour of the same picture may need it again in this frame.
+    return found->second;
+  }
+
+  static Entry Upload(SDL_Renderer* sdl, Bitmap bitmap, bool filtered) {
     Entry entry{.size = Vec2(bitmap.width, bitmap.height), .offset = bitmap.offset};
     entry.opaque = std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
     if (!entry.opaque) MakeStraight(bitmap);
     entry.texture.reset(SDL_CreateTexture(sdl, entry.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
                                           SDL_TEXTUREACCESS_STREAMING, bitmap.width, bitmap.height));
     SDL_UpdateTexture(entry.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
-    SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(entry.texture.get(), filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     return entry;
   }
 
-  std::map<std::tuple<std::size_t, float, float, float, bool>, Entry> entries_;
+  std::map<Key, Entry> entries_;
+  /// How many tinted textures each artwork has had.
+  std::map<std::size_t, int> tintsOf_;
+  /// Filled before a frame is drawn, from other threads.
+  std::map<Key, Bitmap> prefetched_;
+  const bool software_;
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 0;
 };
 
-Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), textures_(std::make_unique<TextureCache>()) {}
+namespace {
+
+bool IsSoftware(SDL_Renderer* sdl) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), textures_(std::make_unique<TextureCache>(IsSoftware(sdl))) {}
 
 Renderer::~Renderer() = default;
 
@@ -128,6 +257,7 @@ void Renderer::Draw(const DrawList& list, Vec2 canvasSize, const Rect& target) {
   SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
   SDL_RenderClear(sdl_);
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+  textures_->Prefetch(list, pixelsPerUnit_);
   for (const Quad& quad : list) {
     const SDL_Rect clip =
         WholePixels({ToPixels({quad.clip.min.x, quad.clip.max.y}), ToPixels({quad.clip.max.x, quad.clip.min.y})});
@@ -156,7 +286,11 @@ void Renderer::Draw(const Quad& quad) {
   const float density = pixelsPerUnit_ * detail;
   const TextureCache::Entry& entry = textures_->Get(sdl_, quad, density);
   SDL_Texture* texture = entry.texture.get();
-  SDL_SetTextureColorMod(texture, ToByte(red), ToByte(green), ToByte(blue));
+  if (entry.tinted) {
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+  } else {
+    SDL_SetTextureColorMod(texture, ToByte(red), ToByte(green), ToByte(blue));
+  }
   SDL_SetTextureAlphaMod(texture, ToByte(alpha));
   SDL_SetTextureBlendMode(texture, entry.opaque && alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 

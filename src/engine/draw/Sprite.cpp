@@ -82,6 +82,9 @@ class Sprite::Picture final : public Artwork {
     return stretched;
   }
 
+  /// Decoding needs nothing but the bytes.
+  bool RasterizesOnAnyThread() const override { return true; }
+
   const std::string name;
   const std::string webp;
   const Vec2 size;
