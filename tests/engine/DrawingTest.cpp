@@ -48,6 +48,30 @@ TEST_F(Drawing, OrderOpacityClippingAndFillDecideThePixels) {
   EXPECT_NEAR(ColorAt({-100, 100}) >> 16, 128, 3);
 }
 
+TEST_F(Drawing, TranslucentRectanglesOfAnyColourAndSizeBlend) {
+  AddImage(stage->root(), Sprite::Solid(), {4000, 4000}, Color::Hex(0xffffff));
+  Image& shade = AddImage(stage->root(), Sprite::Solid(), {600, 600});
+  const auto near = [](std::uint32_t color, std::uint32_t expected) {
+    for (const int shift : {0, 8, 16}) {
+      if (std::abs(static_cast<int>(color >> shift & 0xff) - static_cast<int>(expected >> shift & 0xff)) > 2) {
+        return false;
+      }
+    }
+    return true;
+  };
+  // More colours than are kept as pictures, and one larger than the screen.
+  const std::tuple<Color, Vec2, std::uint32_t> cases[]{{Color::Hex(0x000000, 0.5f), {600, 600}, 0x808080},
+                                                       {Color::Hex(0xff0000, 0.25f), {600, 600}, 0xffbfbf},
+                                                       {Color::Hex(0x0000ff, 0.5f), {600, 600}, 0x8080ff},
+                                                       {Color::Hex(0x000000, 0.75f), {5000, 9000}, 0x404040}};
+  for (const auto& [color, size, expected] : cases) {
+    shade.color = color;
+    shade.object().size = size;
+    EXPECT_PRED2(near, ColorAt({0, 0}), expected) << std::hex << expected;
+    EXPECT_PRED2(near, ColorAt({500, 900}), size.x > 1080 ? expected : 0xffffff) << std::hex << expected;
+  }
+}
+
 TEST_F(Drawing, ANineSliceKeepsItsCornersHoweverFarItStretches) {
   AddImage(stage->root(), stage->resources.LoadSprite("ui/box"), {1000, 1000});
   EXPECT_EQ(ColorAt({-499, 499}), 0);

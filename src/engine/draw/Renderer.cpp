@@ -19,6 +19,8 @@ namespace {
 
 /// Beyond this many bytes, the textures that have gone unused longest are dropped.
 constexpr std::size_t kTextureBudget = 32 << 20;
+/// Colours of translucent rectangles that are kept as pictures the size of the screen.
+constexpr std::size_t kShades = 2;
 /// Threads beside the game's that rasterise a frame's new pictures.
 constexpr std::size_t kPrefetchThreads = 3;
 
@@ -185,6 +187,29 @@ class Renderer::TextureCache {
     return found->second;
   }
 
+  /// An opaque texture of the colour, the size of the output; null beyond `kShades` colours.
+  SDL_Texture* Shade(SDL_Renderer* sdl, Color color, glm::ivec2 output) {
+    const std::uint32_t rgb = ToByte(color.r) << 16 | ToByte(color.g) << 8 | ToByte(color.b);
+    auto found = shades_.find(rgb);
+    // A window that changed its size needs a new one.
+    if (found != shades_.end() && found->second.size != output) {
+      shades_.erase(found);
+      found = shades_.end();
+    }
+    if (found == shades_.end()) {
+      if (shades_.size() >= kShades) return nullptr;
+      Shaded shade{Owned<SDL_Texture, SDL_DestroyTexture>(
+                       SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, output.x, output.y)),
+                   output};
+      if (!shade.texture) return nullptr;
+      const std::vector<std::uint32_t> pixels(static_cast<std::size_t>(output.x) * output.y, rgb);
+      SDL_UpdateTexture(shade.texture.get(), nullptr, pixels.data(), output.x * 4);
+      SDL_SetTextureBlendMode(shade.texture.get(), SDL_BLENDMODE_BLEND);
+      found = shades_.emplace(rgb, std::move(shade)).first;
+    }
+    return found->second.texture.get();
+  }
+
   void EndFrame() {
     while (bytes_ > kTextureBudget) {
       const auto oldest = std::ranges::min_element(entries_, {}, [](const auto& each) { return each.second.lastUse; });
@@ -228,6 +253,12 @@ class Renderer::TextureCache {
   }
 
   std::map<Key, Entry> entries_;
+  struct Shaded {
+    Owned<SDL_Texture, SDL_DestroyTexture> texture;
+    glm::ivec2 size{};
+  };
+  /// By colour, 0xRRGGBB.
+  std::map<std::uint32_t, Shaded> shades_;
   /// How many tinted textures each artwork has had.
   std::map<std::size_t, int> tintsOf_;
   /// Filled before a frame is drawn, from other threads.
@@ -246,7 +277,8 @@ bool IsSoftware(SDL_Renderer* sdl) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), textures_(std::make_unique<TextureCache>(IsSoftware(sdl))) {}
+Renderer::Renderer(SDL_Renderer* sdl)
+    : sdl_(sdl), software_(IsSoftware(sdl)), textures_(std::make_unique<TextureCache>(software_)) {}
 
 Renderer::~Renderer() = default;
 
@@ -277,6 +309,7 @@ void Renderer::Draw(const Quad& quad) {
   if (!quad.artwork) {
     const Vec2 centre = ToPixels(quad.pose.ToCanvas({shift * quad.size.x, 0}));
     const SDL_Rect area = WholePixels(Rect::Around(centre, quad.size * Vec2{shown, 1} * scale * pixelsPerUnit_));
+    if (alpha < 1 && software_ && DrawShade(area, quad.color)) return;
     SDL_SetRenderDrawColor(sdl_, ToByte(red), ToByte(green), ToByte(blue), ToByte(alpha));
     SDL_RenderFillRect(sdl_, &area);
     return;
@@ -305,6 +338,23 @@ void Renderer::Draw(const Quad& quad) {
 
   const int flip = (quad.pose.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (quad.pose.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
   SDL_RenderCopyEx(sdl_, texture, &source, &area, -quad.pose.degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+/// SDL's software renderer blends a rectangle of one colour four times as slowly as a copy of an opaque picture of
+/// that colour, at its own size: so a translucent rectangle, such as the dimming behind a popup, is such a copy.
+bool Renderer::DrawShade(const SDL_Rect& area, Color color) {
+  glm::ivec2 output{};
+  SDL_GetRendererOutputSize(sdl_, &output.x, &output.y);
+  const SDL_Rect screen{0, 0, output.x, output.y};
+  SDL_Rect shown{};
+  if (!SDL_IntersectRect(&area, &screen, &shown)) return true;
+
+  SDL_Texture* texture = textures_->Shade(sdl_, color, output);
+  if (!texture) return false;
+  SDL_SetTextureAlphaMod(texture, ToByte(color.a));
+  const SDL_Rect source{0, 0, shown.w, shown.h};
+  SDL_RenderCopy(sdl_, texture, &source, &shown);
+  return true;
 }
 
 }  // namespace vx

@@ -5,6 +5,7 @@
 
 #include "engine/draw/Painter.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 
 namespace vx {
@@ -22,10 +23,14 @@ class Renderer {
   class TextureCache;
 
   void Draw(const Quad& quad);
+  /// False when it cannot, and the rectangle is to be filled instead.
+  bool DrawShade(const SDL_Rect& area, Color color);
   Vec2 ToPixels(Vec2 onCanvas) const { return centre_ + onCanvas * Vec2{pixelsPerUnit_, -pixelsPerUnit_}; }
 
   SDL_Renderer* sdl_;
+  const bool software_;
   std::unique_ptr<TextureCache> textures_;
+
   Vec2 centre_{};
   float pixelsPerUnit_ = 1;
 };
