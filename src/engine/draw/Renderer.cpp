@@ -26,6 +26,9 @@ constexpr std::size_t kPrefetchThreads = 3;
 
 Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); }
 
+/// 0xRRGGBB, without the opacity.
+std::uint32_t RgbOf(Color color) { return ToByte(color.r) << 16 | ToByte(color.g) << 8 | ToByte(color.b); }
+
 SDL_Rect WholePixels(const Rect& area) {
   const glm::ivec2 min = glm::floor(area.min + 0.5f);
   const glm::ivec2 max = glm::floor(area.max + 0.5f);
@@ -189,7 +192,7 @@ class Renderer::TextureCache {
 
   /// An opaque texture of the colour, the size of the output; null beyond `kShades` colours.
   SDL_Texture* Shade(SDL_Renderer* sdl, Color color, glm::ivec2 output) {
-    const std::uint32_t rgb = ToByte(color.r) << 16 | ToByte(color.g) << 8 | ToByte(color.b);
+    const std::uint32_t rgb = RgbOf(color);
     auto found = shades_.find(rgb);
     // A window that changed its size needs a new one.
     if (found != shades_.end() && found->second.size != output) {
@@ -230,9 +233,7 @@ class Renderer::TextureCache {
     return {quad.artwork->key, quad.size.x, quad.size.y, pixelsPerUnit, quad.pose.degrees != 0, tint};
   }
 
-  static std::uint32_t TintOf(const Quad& quad) {
-    return ToByte(quad.color.r) << 16 | ToByte(quad.color.g) << 8 | ToByte(quad.color.b);
-  }
+  static std::uint32_t TintOf(const Quad& quad) { return RgbOf(quad.color); }
 
   std::optional<Bitmap> Prefetched(const Key& key) {
     const auto found = prefetched_.find(key);
