@@ -1,14 +1,19 @@
-// Draws a frame's list through SDL, keeping each artwork as a texture of the size it has on the display.
+// Draws a frame's list, keeping each artwork as a texture of the size it has on the display. With a GPU, SDL draws
+// each picture; in SDL's software renderer, Cairo composes the frame, which turns, scales and fades pictures several
+// times as fast, and SDL only shows it.
 #pragma once
 
 #include <memory>
 
 #include "engine/draw/Painter.h"
 
-struct SDL_Rect;
 struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _cairo cairo_t;
 
 namespace vx {
+
+class TextureCache;
 
 class Renderer {
  public:
@@ -20,16 +25,20 @@ class Renderer {
   void Draw(const DrawList& list, Vec2 canvasSize, const Rect& target);
 
  private:
-  class TextureCache;
+  struct Placement;
 
+  void DrawWithSdl(const DrawList& list);
+  void DrawWithCairo(const DrawList& list);
+  Placement Place(const Quad& quad) const;
   void Draw(const Quad& quad);
-  /// False when it cannot, and the rectangle is to be filled instead.
-  bool DrawShade(const SDL_Rect& area, Color color);
+  void Draw(cairo_t* cairo, const Quad& quad);
   Vec2 ToPixels(Vec2 onCanvas) const { return centre_ + onCanvas * Vec2{pixelsPerUnit_, -pixelsPerUnit_}; }
 
   SDL_Renderer* sdl_;
   const bool software_;
   std::unique_ptr<TextureCache> textures_;
+  struct Frame;
+  std::unique_ptr<Frame> frame_;  ///< the picture Cairo composes, in software
 
   Vec2 centre_{};
   float pixelsPerUnit_ = 1;

@@ -1,0 +1,195 @@
+#include "engine/draw/TextureCache.h"
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace vx {
+namespace {
+
+/// Beyond this many bytes, the textures that have gone unused longest are dropped.
+constexpr std::size_t kTextureBudget = 32 << 20;
+/// Threads beside the game's that rasterise a frame's new pictures.
+constexpr std::size_t kPrefetchThreads = 3;
+/// Tinting costs every frame it is drawn, so the colour of a picture goes into its pixels, for up to this many
+/// colours of one artwork; a colour that keeps changing is applied as it is drawn.
+constexpr int kBakedTints = 4;
+constexpr std::uint32_t kWhiteRgb = 0xffffff;
+
+/// SDL blends straight alpha. Clear pixels take a neighbour's colour, or filtering would darken every edge.
+void MakeStraight(Bitmap& bitmap) {
+  std::vector<std::uint32_t>& pixels = bitmap.pixels;
+  for (std::uint32_t& pixel : pixels) {
+    const std::uint32_t alpha = pixel >> 24;
+    if (alpha == 0 || alpha == 255) continue;
+    const std::uint32_t factor = (255 << 16) / alpha;
+    const auto channel = [&](int shift) { return std::min(255u, (pixel >> shift & 0xff) * factor >> 16) << shift; };
+    pixel = alpha << 24 | channel(16) | channel(8) | channel(0);
+  }
+  const auto bleed = [](std::uint32_t& a, std::uint32_t& b) {
+    if (a == 0 && b >> 24) a = b & 0xffffff;
+    if (b == 0 && a >> 24) b = a & 0xffffff;
+  };
+  for (const std::size_t step : {std::size_t{1}, static_cast<std::size_t>(bitmap.width)}) {
+    for (std::size_t i = step; i < pixels.size(); ++i) bleed(pixels[i - step], pixels[i]);
+  }
+}
+
+/// With a clear rim, SDL filters the edges of a turned picture like the rest of it.
+Bitmap WithRim(const Bitmap& bitmap) {
+  constexpr int kRim = 2;
+  Bitmap rimmed{bitmap.width + 2 * kRim, bitmap.height + 2 * kRim, {}, bitmap.offset};
+  rimmed.pixels.resize(static_cast<std::size_t>(rimmed.width) * rimmed.height);
+  for (std::ptrdiff_t row = 0; row < bitmap.height; ++row) {
+    std::copy_n(bitmap.pixels.begin() + row * bitmap.width, bitmap.width,
+                rimmed.pixels.begin() + (row + kRim) * rimmed.width + kRim);
+  }
+  return rimmed;
+}
+
+/// Multiplies the colour channels of premultiplied pixels by 0xRRGGBB.
+void Tint(std::uint32_t* pixels, std::size_t count, std::uint32_t tint) {
+  const auto scaled = [&](std::uint32_t pixel, int shift) {
+    return ((pixel >> shift & 0xff) * (tint >> shift & 0xff) + 127) / 255 << shift;
+  };
+  for (std::uint32_t* pixel = pixels; pixel != pixels + count; ++pixel) {
+    *pixel = (*pixel & 0xff000000) | scaled(*pixel, 16) | scaled(*pixel, 8) | scaled(*pixel, 0);
+  }
+}
+
+}  // namespace
+
+float DetailFor(const Quad& quad) {
+  if (quad.artwork->scaling == Artwork::Scaling::Filtered) return 1;
+  const float scale = std::max(std::abs(quad.pose.scale.x), std::abs(quad.pose.scale.y));
+  return scale > 0.55f ? 1 : scale > 0.275f ? 0.5f : 0.25f;
+}
+
+void TextureCache::Prefetch(const DrawList& list, float pixelsPerUnit) {
+  std::map<Key, const Quad*> pictures;
+  std::map<Key, const Quad*> texts;
+  for (const Quad& quad : list) {
+    if (!quad.artwork) continue;
+    const float density = pixelsPerUnit * DetailFor(quad);
+    const Key key = KeyOf(quad, density, kWhiteRgb);
+    if (entries_.contains(key) || entries_.contains(KeyOf(quad, density, RgbOf(quad.color)))) continue;
+    (quad.artwork->RasterizesOnAnyThread() ? pictures : texts).try_emplace(key, &quad);
+  }
+  if (pictures.empty() || pictures.size() + texts.size() < 2) return;
+
+  const std::vector<std::pair<Key, const Quad*>> queue(pictures.begin(), pictures.end());
+  // The helpers only fill places made beforehand.
+  for (const auto& [key, quad] : queue) prefetched_.try_emplace(key);
+  std::atomic<std::size_t> next = 0;
+  const auto work = [&] {
+    for (std::size_t job = next++; job < queue.size(); job = next++) {
+      const auto& [key, quad] = queue[job];
+      prefetched_.at(key) = quad->artwork->Rasterize(quad->size, std::get<3>(key));
+    }
+  };
+  std::vector<std::pair<Key, Bitmap>> lettered;
+  {
+    std::vector<std::jthread> helpers;
+    const std::size_t count = std::min<std::size_t>(queue.size() - (texts.empty() ? 1 : 0), kPrefetchThreads);
+    for (std::size_t i = 0; i < count; ++i) helpers.emplace_back(work);
+    for (const auto& [key, quad] : texts)
+      lettered.emplace_back(key, quad->artwork->Rasterize(quad->size, std::get<3>(key)));
+    work();
+  }
+  // The helpers have ended, so the list may grow.
+  for (auto& [key, bitmap] : lettered) prefetched_.insert_or_assign(key, std::move(bitmap));
+}
+
+const TextureCache::Entry& TextureCache::Get(const Quad& quad, float pixelsPerUnit) {
+  const std::uint32_t tint = RgbOf(quad.color);
+  auto found = entries_.find(KeyOf(quad, pixelsPerUnit, tint));
+  // A colour that keeps changing would make a texture in every frame; beyond a few, a copy in the colour serves
+  // instead.
+  const bool bakes = tint != kWhiteRgb && tintsOf_[quad.artwork->key] < kBakedTints;
+  if (found == entries_.end() && !bakes) found = entries_.find(KeyOf(quad, pixelsPerUnit, kWhiteRgb));
+  if (found == entries_.end()) {
+    if (bakes) ++tintsOf_[quad.artwork->key];
+    found = entries_.try_emplace(KeyOf(quad, pixelsPerUnit, bakes ? tint : kWhiteRgb)).first;
+    Entry& entry = found->second;
+    std::optional<Bitmap> prefetched = Prefetched(KeyOf(quad, pixelsPerUnit, kWhiteRgb));
+    Bitmap bitmap = prefetched ? std::move(*prefetched) : quad.artwork->Rasterize(quad.size, pixelsPerUnit);
+    if (bakes) Tint(bitmap.pixels.data(), bitmap.pixels.size(), tint);
+    entry = Upload(std::move(bitmap), quad.pose.degrees != 0);
+    entry.tinted = bakes;
+    bytes_ += entry.Bytes();
+  }
+  found->second.lastUse = frame_;
+  return found->second;
+}
+
+cairo_surface_t* TextureCache::Recoloured(const Quad& quad, const Entry& white) {
+  Recolour& copy = recoloured_[&white];
+  const std::uint32_t rgb = RgbOf(quad.color);
+  if (!copy.image || copy.rgb != rgb) {
+    cairo_surface_t* source = white.image.get();
+    const int width = cairo_image_surface_get_width(source);
+    const int height = cairo_image_surface_get_height(source);
+    copy.image.reset(cairo_image_surface_create(cairo_image_surface_get_format(source), width, height));
+    cairo_surface_flush(copy.image.get());
+    const int stride = cairo_image_surface_get_stride(source);
+    std::copy_n(cairo_image_surface_get_data(source), static_cast<std::size_t>(stride) * height,
+                cairo_image_surface_get_data(copy.image.get()));
+    Tint(reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(copy.image.get())),
+         static_cast<std::size_t>(stride / 4) * height, rgb);
+    cairo_surface_mark_dirty(copy.image.get());
+    copy.rgb = rgb;
+  }
+  return copy.image.get();
+}
+
+void TextureCache::EndFrame() {
+  while (bytes_ > kTextureBudget) {
+    const auto oldest = std::ranges::min_element(entries_, {}, [](const auto& each) { return each.second.lastUse; });
+    if (oldest->second.lastUse == frame_) break;
+    bytes_ -= oldest->second.Bytes();
+    recoloured_.erase(&oldest->second);
+    entries_.erase(oldest);
+  }
+  ++frame_;
+  prefetched_.clear();
+}
+
+TextureCache::Key TextureCache::KeyOf(const Quad& quad, float pixelsPerUnit, std::uint32_t tint) {
+  return {quad.artwork->key, quad.size.x, quad.size.y, pixelsPerUnit, quad.pose.degrees != 0, tint};
+}
+
+std::optional<Bitmap> TextureCache::Prefetched(const Key& key) {
+  const auto found = prefetched_.find(key);
+  if (found == prefetched_.end()) return std::nullopt;
+  // Another colour of the same picture may need it again in this frame.
+  return found->second;
+}
+
+TextureCache::Entry TextureCache::Upload(Bitmap bitmap, bool turned) const {
+  Entry entry{.size = Vec2(bitmap.width, bitmap.height), .offset = bitmap.offset};
+  entry.opaque = std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
+  if (software_) {
+    // Cairo takes premultiplied pixels as they are, and needs no rim to filter the edges of a turned picture.
+    entry.image.reset(cairo_image_surface_create(entry.opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, bitmap.width,
+                                                 bitmap.height));
+    cairo_surface_flush(entry.image.get());
+    unsigned char* data = cairo_image_surface_get_data(entry.image.get());
+    const int stride = cairo_image_surface_get_stride(entry.image.get());
+    for (int row = 0; row < bitmap.height; ++row) {
+      std::copy_n(bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(row) * bitmap.width, bitmap.width,
+                  reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(row) * stride));
+    }
+    cairo_surface_mark_dirty(entry.image.get());
+    return entry;
+  }
+  if (turned) bitmap = WithRim(bitmap);
+  if (!entry.opaque) MakeStraight(bitmap);
+  entry.size = Vec2(bitmap.width, bitmap.height);
+  entry.texture.reset(SDL_CreateTexture(sdl_, entry.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_STREAMING, bitmap.width, bitmap.height));
+  SDL_UpdateTexture(entry.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
+  SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+  return entry;
+}
+
+}  // namespace vx

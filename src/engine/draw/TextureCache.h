@@ -1,0 +1,78 @@
+// Keeps each artwork the renderer draws as a texture of the size it has on the display, made once and reused until
+// it has gone unused longest and the cache is full.
+#pragma once
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <tuple>
+
+#include "engine/Owned.h"
+#include "engine/draw/Painter.h"
+
+namespace vx {
+
+inline Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255)); }
+/// 0xRRGGBB, without the opacity.
+inline std::uint32_t RgbOf(Color color) { return ToByte(color.r) << 16 | ToByte(color.g) << 8 | ToByte(color.b); }
+
+/// 1, 1/2 or 1/4: the share of full size at which to rasterise.
+float DetailFor(const Quad& quad);
+
+class TextureCache {
+ public:
+  struct Entry {
+    Owned<SDL_Texture, SDL_DestroyTexture> texture;       ///< for SDL to draw
+    Owned<cairo_surface_t, cairo_surface_destroy> image;  ///< for Cairo to draw, in software
+    Vec2 size{};
+    Vec2 offset{};
+    bool opaque = false;
+    bool tinted = false;  ///< its colour is in its pixels
+    std::uint64_t lastUse = 0;
+
+    std::size_t Bytes() const { return static_cast<std::size_t>(size.x * size.y) * 4; }
+  };
+
+  /// `software` keeps pictures as Cairo images, which the software path composes itself, instead of SDL textures.
+  TextureCache(SDL_Renderer* sdl, bool software) : sdl_(sdl), software_(software) {}
+
+  /// Rasterises the pictures of `list` that have no texture yet on other threads, and meanwhile its new texts on
+  /// this one, so that a frame that first shows many of them waits about as long as the slowest takes.
+  void Prefetch(const DrawList& list, float pixelsPerUnit);
+  const Entry& Get(const Quad& quad, float pixelsPerUnit);
+  /// A copy of an untinted image in a colour that keeps changing, kept until the colour changes again.
+  cairo_surface_t* Recoloured(const Quad& quad, const Entry& white);
+  void EndFrame();
+
+ private:
+  /// The artwork, its size, pixels per unit, whether it turns, and the colour in its pixels.
+  using Key = std::tuple<std::size_t, float, float, float, bool, std::uint32_t>;
+
+  static Key KeyOf(const Quad& quad, float pixelsPerUnit, std::uint32_t tint);
+  std::optional<Bitmap> Prefetched(const Key& key);
+  Entry Upload(Bitmap bitmap, bool turned) const;
+
+  SDL_Renderer* const sdl_;
+  const bool software_;
+  std::map<Key, Entry> entries_;
+  /// How many tinted textures each artwork has had.
+  std::map<std::size_t, int> tintsOf_;
+  struct Recolour {
+    Owned<cairo_surface_t, cairo_surface_destroy> image;
+    std::uint32_t rgb = 0;
+  };
+  /// By the entry recoloured.
+  std::map<const Entry*, Recolour> recoloured_;
+  /// Filled before a frame is drawn, from other threads.
+  std::map<Key, Bitmap> prefetched_;
+  std::size_t bytes_ = 0;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace vx
