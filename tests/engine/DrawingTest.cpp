@@ -145,6 +145,29 @@ TEST_F(Drawing, AColourInThePixelsLooksAsTheRenderersTint) {
   EXPECT_LE(LargestDifference(fresh, worn), 2);
 }
 
+TEST_F(Drawing, ManyColoursOfOnePictureInOneFrameEachKeepTheirOwn) {
+  // Behind them, enough to paint that the frame is shared out among threads.
+  AddImage(stage->root(), Sprite::Solid(), {4000, 4000}, kBlack);
+  constexpr std::uint32_t kTints[]{0xff0000, 0x00ff00, 0x0000ff, 0xffff00, 0xff00ff, 0x00ffff, 0x808080, 0xff8000};
+  std::vector<Image*> boxes;
+  for (std::size_t i = 0; i < std::size(kTints); ++i) {
+    Image& box = AddImage(stage->root(), stage->resources.LoadSprite("ui/box"), {200, 200});
+    box.object().position = {i % 2 == 0 ? -200.0f : 200.0f, 600.0f - 300.0f * static_cast<float>(i / 2)};
+    box.object().rotation = 10;
+    boxes.push_back(&box);
+  }
+  const std::uint32_t middle = ColorAt(boxes[0]->object().position);
+  // More colours than go into pixels, so most are applied as the frame is drawn.
+  for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i]->color = Color::Hex(kTints[i]);
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    const std::uint32_t shown = ColorAt(boxes[i]->object().position);
+    for (const int shift : {0, 8, 16}) {
+      const int expected = static_cast<int>((middle >> shift & 0xff) * (kTints[i] >> shift & 0xff) / 255);
+      EXPECT_NEAR(static_cast<int>(shown >> shift & 0xff), expected, 2) << std::hex << kTints[i];
+    }
+  }
+}
+
 TEST_F(Drawing, AMissingSpriteIsLoggedOnceAndDrawsNothing) {
   for (int i = 0; i < 2; ++i) AddImage(stage->root(), stage->resources.LoadSprite("no/such"), {100, 100});
   EXPECT_TRUE(Frame().empty());

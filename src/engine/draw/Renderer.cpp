@@ -5,7 +5,8 @@
 #include <glm/common.hpp>
 #include <glm/trigonometric.hpp>
 
-#include <array>
+#include <limits>
+#include <optional>
 
 #include "engine/Owned.h"
 #include "engine/draw/TextureCache.h"
@@ -42,7 +43,10 @@ struct Renderer::Frame {
 };
 
 Renderer::Renderer(SDL_Renderer* sdl)
-    : sdl_(sdl), software_(IsSoftware(sdl)), textures_(std::make_unique<TextureCache>(sdl, software_)) {}
+    : sdl_(sdl),
+      software_(IsSoftware(sdl)),
+      textures_(std::make_unique<TextureCache>(sdl, software_)),
+      composer_(software_ ? std::make_unique<Composer>() : nullptr) {}
 
 Renderer::~Renderer() = default;
 
@@ -87,22 +91,11 @@ void Renderer::DrawWithCairo(const DrawList& list) {
   if (!frame_->texture || SDL_LockTexture(frame_->texture.get(), nullptr, &pixels, &pitch) != 0) return;
 
   textures_->Prefetch(list, pixelsPerUnit_);
-  {
-    const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
-        static_cast<unsigned char*>(pixels), CAIRO_FORMAT_RGB24, output.x, output.y, pitch));
-    const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
-    cairo_set_source_rgb(cairo.get(), 0, 0, 0);
-    cairo_paint(cairo.get());
-    for (const Quad& quad : list) {
-      const SDL_Rect clip =
-          WholePixels({ToPixels({quad.clip.min.x, quad.clip.max.y}), ToPixels({quad.clip.max.x, quad.clip.min.y})});
-      cairo_reset_clip(cairo.get());
-      cairo_rectangle(cairo.get(), clip.x, clip.y, clip.w, clip.h);
-      cairo_clip(cairo.get());
-      Draw(cairo.get(), quad);
-    }
-    cairo_surface_flush(surface.get());
+  layers_.clear();
+  for (const Quad& quad : list) {
+    if (std::optional<Composer::Layer> layer = Prepare(quad)) layers_.push_back(*layer);
   }
+  composer_->Compose(layers_, static_cast<unsigned char*>(pixels), output.x, output.y, pitch);
   SDL_UnlockTexture(frame_->texture.get());
   SDL_RenderSetClipRect(sdl_, nullptr);
   SDL_RenderCopy(sdl_, frame_->texture.get(), nullptr, nullptr);
@@ -156,29 +149,28 @@ void Renderer::Draw(const Quad& quad) {
                    static_cast<SDL_RendererFlip>(place.flip));
 }
 
-void Renderer::Draw(cairo_t* cairo, const Quad& quad) {
-  const auto [red, green, blue, alpha] = quad.color;
+std::optional<Composer::Layer> Renderer::Prepare(const Quad& quad) {
+  const SDL_Rect clipped =
+      WholePixels({ToPixels({quad.clip.min.x, quad.clip.max.y}), ToPixels({quad.clip.max.x, quad.clip.min.y})});
+  const Composer::Box clip{clipped.x, clipped.y, clipped.w, clipped.h};
   if (!quad.artwork) {
     const float shown = quad.crop.to - quad.crop.from;
     const float shift = (quad.crop.from + quad.crop.to - 1) / 2;
     const Vec2 centre = ToPixels(quad.pose.ToCanvas({shift * quad.size.x, 0}));
     const SDL_Rect area =
         WholePixels(Rect::Around(centre, quad.size * Vec2{shown, 1} * glm::abs(quad.pose.scale) * pixelsPerUnit_));
-    cairo_rectangle(cairo, area.x, area.y, area.w, area.h);
-    cairo_set_source_rgba(cairo, red, green, blue, alpha);
-    cairo_fill(cairo);
-    return;
+    return Composer::Layer{.region = clip.Intersection({area.x, area.y, area.w, area.h}), .color = quad.color};
   }
 
   const Placement place = Place(quad);
   const SDL_Rect& source = place.source;
   const SDL_Rect& area = place.area;
-  if (SDL_RectEmpty(&source) || SDL_RectEmpty(&area)) return;
+  if (SDL_RectEmpty(&source) || SDL_RectEmpty(&area)) return std::nullopt;
   const TextureCache::Entry& entry = *place.entry;
   cairo_surface_t* image =
       entry.tinted || RgbOf(quad.color) == 0xffffff ? entry.image.get() : textures_->Recoloured(quad, entry);
 
-  // From the texture to the output: about the centres, stretched, mirrored and turned.
+  // From the shown part of the texture to the output: about the centres, stretched, mirrored and turned.
   cairo_matrix_t matrix;
   cairo_matrix_init_translate(&matrix, area.x + area.w / 2.0, area.y + area.h / 2.0);
   const bool turned = place.degrees != 0;
@@ -187,46 +179,39 @@ void Renderer::Draw(cairo_t* cairo, const Quad& quad) {
                      (place.flip & SDL_FLIP_VERTICAL ? -1.0 : 1.0) * area.h / source.h);
   cairo_matrix_translate(&matrix, -source.w / 2.0, -source.h / 2.0);
 
-  // Only the shown part of the texture counts, so that a turned one ends cleanly at its edges.
-  const bool whole = source.x == 0 && source.w == cairo_image_surface_get_width(image);
-  const Owned<cairo_surface_t, cairo_surface_destroy> part(
-      whole ? cairo_surface_reference(image)
-            : cairo_surface_create_for_rectangle(image, source.x, source.y, source.w, source.h));
-  const Owned<cairo_pattern_t, cairo_pattern_destroy> pattern(cairo_pattern_create_for_surface(part.get()));
-  cairo_matrix_t toTexture = matrix;
-  cairo_matrix_invert(&toTexture);
-  cairo_pattern_set_matrix(pattern.get(), &toTexture);
+  Composer::Layer layer{.color = quad.color,
+                        .format = cairo_image_surface_get_format(image),
+                        .width = source.w,
+                        .height = source.h,
+                        .stride = cairo_image_surface_get_stride(image),
+                        .toPicture = matrix};
+  layer.pixels = cairo_image_surface_get_data(image) + static_cast<std::ptrdiff_t>(source.y) * layer.stride +
+                 static_cast<std::ptrdiff_t>(source.x) * 4;
+  cairo_matrix_invert(&layer.toPicture);
   const bool oneToOne = !turned && place.flip == SDL_FLIP_NONE && source.w == area.w && source.h == area.h;
-  cairo_pattern_set_filter(pattern.get(), oneToOne ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR);
+  layer.filter = oneToOne ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_BILINEAR;
   // At rest its edges stay crisp; turned, they fade into the clear beyond them.
-  cairo_pattern_set_extend(pattern.get(), turned ? CAIRO_EXTEND_NONE : CAIRO_EXTEND_PAD);
+  layer.extend = turned ? CAIRO_EXTEND_NONE : CAIRO_EXTEND_PAD;
 
-  cairo_save(cairo);
+  Composer::Box box{area.x, area.y, area.w, area.h};
   if (turned) {
     // The upright box around the turned rectangle.
-    const std::array<std::array<double, 2>, 4> corners{
-        {{0.0, 0.0}, {double(source.w), 0.0}, {0.0, double(source.h)}, {double(source.w), double(source.h)}}};
-    Vec2 min{1e9f};
-    Vec2 max{-1e9f};
-    for (auto [x, y] : corners) {
+    Vec2 min{std::numeric_limits<float>::max()};
+    Vec2 max{std::numeric_limits<float>::lowest()};
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(source.w, 0), Vec2(0, source.h), Vec2(source.w, source.h)}) {
+      double x = corner.x;
+      double y = corner.y;
       cairo_matrix_transform_point(&matrix, &x, &y);
       min = glm::min(min, Vec2(x, y));
       max = glm::max(max, Vec2(x, y));
     }
-    min = glm::floor(min);
-    max = glm::ceil(max);
-    cairo_rectangle(cairo, min.x, min.y, max.x - min.x, max.y - min.y);
-  } else {
-    cairo_rectangle(cairo, area.x, area.y, area.w, area.h);
+    const glm::ivec2 from = glm::floor(min);
+    const glm::ivec2 to = glm::ceil(max);
+    box = {from.x, from.y, to.x - from.x, to.y - from.y};
   }
-  cairo_clip(cairo);
-  cairo_set_source(cairo, pattern.get());
-  if (alpha >= 1) {
-    cairo_paint(cairo);
-  } else {
-    cairo_paint_with_alpha(cairo, alpha);
-  }
-  cairo_restore(cairo);
+  layer.region = clip.Intersection(box);
+  if (layer.region.IsEmpty()) return std::nullopt;
+  return layer;
 }
 
 }  // namespace vx

@@ -4,12 +4,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <vector>
 
+#include "engine/draw/Composer.h"
 #include "engine/draw/Painter.h"
 
 struct SDL_Renderer;
-struct SDL_Texture;
-typedef struct _cairo cairo_t;
 
 namespace vx {
 
@@ -31,14 +32,18 @@ class Renderer {
   void DrawWithCairo(const DrawList& list);
   Placement Place(const Quad& quad) const;
   void Draw(const Quad& quad);
-  void Draw(cairo_t* cairo, const Quad& quad);
+  /// What Cairo is to paint of a quad; nothing when none of it shows.
+  std::optional<Composer::Layer> Prepare(const Quad& quad);
   Vec2 ToPixels(Vec2 onCanvas) const { return centre_ + onCanvas * Vec2{pixelsPerUnit_, -pixelsPerUnit_}; }
 
   SDL_Renderer* sdl_;
   const bool software_;
   std::unique_ptr<TextureCache> textures_;
+  // In software:
+  std::unique_ptr<Composer> composer_;
   struct Frame;
-  std::unique_ptr<Frame> frame_;  ///< the picture Cairo composes, in software
+  std::unique_ptr<Frame> frame_;  ///< the output's pixels, which Cairo composes and SDL shows
+  std::vector<Composer::Layer> layers_;
 
   Vec2 centre_{};
   float pixelsPerUnit_ = 1;

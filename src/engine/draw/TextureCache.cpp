@@ -123,9 +123,10 @@ const TextureCache::Entry& TextureCache::Get(const Quad& quad, float pixelsPerUn
 }
 
 cairo_surface_t* TextureCache::Recoloured(const Quad& quad, const Entry& white) {
-  Recolour& copy = recoloured_[&white];
   const std::uint32_t rgb = RgbOf(quad.color);
-  if (!copy.image || copy.rgb != rgb) {
+  Recolour& copy = recoloured_[{&white, rgb}];
+  copy.lastUse = frame_;
+  if (!copy.image) {
     cairo_surface_t* source = white.image.get();
     const int width = cairo_image_surface_get_width(source);
     const int height = cairo_image_surface_get_height(source);
@@ -137,7 +138,6 @@ cairo_surface_t* TextureCache::Recoloured(const Quad& quad, const Entry& white) 
     Tint(reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(copy.image.get())),
          static_cast<std::size_t>(stride / 4) * height, rgb);
     cairo_surface_mark_dirty(copy.image.get());
-    copy.rgb = rgb;
   }
   return copy.image.get();
 }
@@ -147,9 +147,10 @@ void TextureCache::EndFrame() {
     const auto oldest = std::ranges::min_element(entries_, {}, [](const auto& each) { return each.second.lastUse; });
     if (oldest->second.lastUse == frame_) break;
     bytes_ -= oldest->second.Bytes();
-    recoloured_.erase(&oldest->second);
     entries_.erase(oldest);
   }
+  // Those of dropped entries go too, since they were not drawn in this frame.
+  std::erase_if(recoloured_, [this](const auto& each) { return each.second.lastUse != frame_; });
   ++frame_;
   prefetched_.clear();
 }

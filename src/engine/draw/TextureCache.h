@@ -46,7 +46,7 @@ class TextureCache {
   /// this one, so that a frame that first shows many of them waits about as long as the slowest takes.
   void Prefetch(const DrawList& list, float pixelsPerUnit);
   const Entry& Get(const Quad& quad, float pixelsPerUnit);
-  /// A copy of an untinted image in a colour that keeps changing, kept until the colour changes again.
+  /// A copy of an untinted image in a colour that keeps changing, kept while it is drawn in every frame.
   cairo_surface_t* Recoloured(const Quad& quad, const Entry& white);
   void EndFrame();
 
@@ -65,10 +65,10 @@ class TextureCache {
   std::map<std::size_t, int> tintsOf_;
   struct Recolour {
     Owned<cairo_surface_t, cairo_surface_destroy> image;
-    std::uint32_t rgb = 0;
+    std::uint64_t lastUse = 0;
   };
-  /// By the entry recoloured.
-  std::map<const Entry*, Recolour> recoloured_;
+  /// By the entry recoloured and the colour, 0xRRGGBB.
+  std::map<std::pair<const Entry*, std::uint32_t>, Recolour> recoloured_;
   /// Filled before a frame is drawn, from other threads.
   std::map<Key, Bitmap> prefetched_;
   std::size_t bytes_ = 0;

@@ -46,21 +46,30 @@ void FrameLog::Report(std::FILE* out) const {
   }
   std::vector<double> logic;
   std::vector<double> drawing;
+  std::vector<double> drawingWall;
   std::vector<double> totals;
+  std::vector<double> wallTotals;
   for (const FrameTimes& frame : frames_) {
     logic.push_back(frame.logic);
     if (frame.drawn) drawing.push_back(frame.drawing);
+    if (frame.drawn) drawingWall.push_back(frame.drawingWall);
     totals.push_back(frame.Total());
+    wallTotals.push_back(frame.WallTotal());
   }
   const double gameSeconds = static_cast<double>(frames_.size()) / 60;
   fmt::print(out, "{} frames, {:.0f} s of play, {} drawn\n", frames_.size(), gameSeconds, drawing.size());
   Line(out, "logic", logic);
   Line(out, "drawing (drawn ones)", drawing);
   Line(out, "frame", totals);
-  const auto over = [&](double limit) { return std::ranges::count_if(totals, [&](double t) { return t > limit; }); };
-  fmt::print(out, "frames over {:.0f} ms: {} ({:.2f}%), over {:.0f} ms: {}\n", kBudget * kMilli, over(kBudget),
-             100.0 * static_cast<double>(over(kBudget)) / static_cast<double>(std::max<std::size_t>(1, totals.size())),
-             kLongest * kMilli, over(kLongest));
+  Line(out, "drawing, wall clock", drawingWall);
+  Line(out, "frame, wall clock", wallTotals);
+  for (const auto& [clock, times] : {std::pair{"", &totals}, std::pair{" by the wall clock", &wallTotals}}) {
+    const auto over = [&](double limit) { return std::ranges::count_if(*times, [&](double t) { return t > limit; }); };
+    fmt::print(
+        out, "frames over {:.0f} ms{}: {} ({:.2f}%), over {:.0f} ms: {}\n", kBudget * kMilli, clock, over(kBudget),
+        100.0 * static_cast<double>(over(kBudget)) / static_cast<double>(std::max<std::size_t>(1, times->size())),
+        kLongest * kMilli, over(kLongest));
+  }
   fmt::print(out, "logic alone plays {:.0f} times faster than real time\n", 1.0 / 60 / std::max(1e-9, meanLogic));
   fmt::print(out, "taps: {} changed the picture in the frame that took them, {} in the frame after, {} later\n",
              tapsAtOnce_, tapsNext_, tapsLater_);
@@ -80,8 +89,8 @@ void FrameLog::Report(std::FILE* out) const {
   fmt::print(out, "\nthe worst frames:\n");
   for (std::size_t i = 0; i < std::min<std::size_t>(kWorstShown, order.size()); ++i) {
     const FrameTimes& frame = frames_[order[i]];
-    fmt::print(out, "  frame {:6}  logic {:7.2f}  drawing {:7.2f} ms  {}\n", order[i], frame.logic * kMilli,
-               frame.drawing * kMilli, frame.where);
+    fmt::print(out, "  frame {:6}  logic {:7.2f}  drawing {:7.2f} ms ({:7.2f} ms by the wall clock)  {}\n", order[i],
+               frame.logic * kMilli, frame.drawing * kMilli, frame.drawingWall * kMilli, frame.where);
   }
 }
 

@@ -8,14 +8,17 @@
 
 namespace vx {
 
-/// Processor seconds of the game's thread.
+/// Processor seconds of the game's thread, which other jobs on the machine do not lengthen, and the seconds by the
+/// wall clock of the drawing, which other threads share.
 struct FrameTimes {
-  double logic = 0;    ///< in the game's step
-  double drawing = 0;  ///< listing and drawing the picture
-  bool drawn = false;  ///< the picture changed
-  std::string where;   ///< scene and popup
+  double logic = 0;        ///< in the game's step
+  double drawing = 0;      ///< listing and drawing the picture
+  double drawingWall = 0;  ///< the same by the wall clock
+  bool drawn = false;      ///< the picture changed
+  std::string where;       ///< scene and popup
 
   double Total() const { return logic + drawing; }
+  double WallTotal() const { return logic + drawingWall; }
 };
 
 class FrameLog {

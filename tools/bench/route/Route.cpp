@@ -1,5 +1,7 @@
 #include "route/Route.h"
 
+#include <chrono>
+
 #include "core/state/GameData.h"
 #include "engagement/missions/ActivityBtn.h"
 #include "play/daily/Daily.h"
@@ -48,8 +50,10 @@ void Route::Time(const Harness::Frame& frame) {
   if (screen_) {
     Harness& harness = game_.harness();
     const double began = Harness::ThreadSeconds();
+    const auto wallBegan = std::chrono::steady_clock::now();
     times.drawn = screen_->DrawChanged(harness.game.stage);
     times.drawing = Harness::ThreadSeconds() - began;
+    times.drawingWall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBegan).count();
     times.where = harness.game.stage.sceneName();
     for (const std::string& popup : harness.Popups()) times.where += " / " + popup;
 
