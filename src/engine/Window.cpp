@@ -129,12 +129,12 @@ void Window::Handle(const SDL_Event& event, Stage& stage) {
 void Window::Present(Stage& stage) {
   if (SDL_GetWindowFlags(video_->window.get()) & SDL_WINDOW_MINIMIZED) return;
   const Vec2 canvasSize = stage.viewport.CanvasSize();
-  Painter::List(stage.root(), canvasSize, next_);
-  if (!std::exchange(stale_, false) && next_ == shown_) return;
-  std::swap(shown_, next_);
-
   glm::ivec2 output{};
   SDL_GetRendererOutputSize(video_->sdl.get(), &output.x, &output.y);
+  Painter::List(stage.root(), canvasSize, next_, &waiting_);
+  video_->renderer->Warm(waiting_, canvasSize, Fitted(output));
+  if (!std::exchange(stale_, false) && next_ == shown_) return;
+  std::swap(shown_, next_);
   video_->renderer->Draw(shown_, canvasSize, Fitted(output));
   SDL_RenderPresent(video_->sdl.get());
 }

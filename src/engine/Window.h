@@ -37,6 +37,7 @@ class Window {
   std::unique_ptr<Video> video_;
   DrawList shown_;
   DrawList next_;
+  DrawList waiting_;  ///< pictures out of sight, made ready meanwhile
   bool stale_ = true;
 };
 

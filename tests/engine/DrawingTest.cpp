@@ -1,3 +1,8 @@
+#include <glm/common.hpp>
+
+#include <mutex>
+#include <thread>
+
 #include "engine/EngineTest.h"
 #include "engine/draw/Markup.h"
 #include "engine/draw/Offscreen.h"
@@ -166,6 +171,49 @@ TEST_F(Drawing, ManyColoursOfOnePictureInOneFrameEachKeepTheirOwn) {
       EXPECT_NEAR(static_cast<int>(shown >> shift & 0xff), expected, 2) << std::hex << kTints[i];
     }
   }
+}
+
+/// A plain white picture that notes where it was rasterised.
+class Noted final : public Artwork {
+ public:
+  Noted() : Artwork(0x5eed, Scaling::Filtered) {}
+  Bitmap Rasterize(Vec2 size, float pixelsPerUnit) const override {
+    const std::scoped_lock lock(mutex_);
+    threads_.push_back(std::this_thread::get_id());
+    const glm::ivec2 pixels = glm::round(size * pixelsPerUnit);
+    return {pixels.x, pixels.y, std::vector<std::uint32_t>(static_cast<std::size_t>(pixels.x) * pixels.y, ~0u)};
+  }
+  bool RasterizesOnAnyThread() const override { return true; }
+  std::vector<std::thread::id> Threads() const {
+    const std::scoped_lock lock(mutex_);
+    return threads_;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  mutable std::vector<std::thread::id> threads_;
+};
+
+struct Shows : Component {
+  std::shared_ptr<const Artwork> artwork;
+  void Draw(Painter& painter) override { painter.Paint(artwork, Rect::Around({}, object().size), kWhite); }
+};
+
+TEST_F(Drawing, APictureThatWaitsOutOfSightIsReadyWhenItComesIn) {
+  const auto noted = std::make_shared<Noted>();
+  Object& card = stage->root().AddChild("card");
+  card.size = {400, 400};
+  card.position = {2000, 0};
+  card.Add<Shows>().artwork = noted;
+  AddImage(stage->root(), Sprite::Solid(), {100, 100});
+  Offscreen screen({540, 960});
+  screen.Draw(*stage);
+  card.position = {0, 0};
+  screen.Draw(*stage);
+  EXPECT_EQ(screen.PixelAt(270, 480), 0xffffff);
+  const std::vector<std::thread::id> threads = noted->Threads();
+  ASSERT_EQ(threads.size(), 1u) << "rasterised once";
+  EXPECT_NE(threads[0], std::this_thread::get_id());
 }
 
 TEST_F(Drawing, AMissingSpriteIsLoggedOnceAndDrawsNothing) {

@@ -23,10 +23,12 @@ struct Offscreen::Parts {
   Renderer renderer{sdl.get()};
   DrawList list;  ///< what was drawn last
   DrawList next;
+  DrawList waiting;
   bool isDrawn = false;
 
+  Rect Whole() const { return {{}, Vec2(surface->w, surface->h)}; }
   void Paint(Vec2 canvasSize) {
-    renderer.Draw(list, canvasSize, {{}, Vec2(surface->w, surface->h)});
+    renderer.Draw(list, canvasSize, Whole());
     isDrawn = true;
   }
 };
@@ -37,13 +39,15 @@ Offscreen::~Offscreen() = default;
 
 void Offscreen::Draw(Stage& stage) {
   const Vec2 canvasSize = stage.viewport.CanvasSize();
-  Painter::List(stage.root(), canvasSize, parts_->list);
+  Painter::List(stage.root(), canvasSize, parts_->list, &parts_->waiting);
+  parts_->renderer.Warm(parts_->waiting, canvasSize, parts_->Whole());
   parts_->Paint(canvasSize);
 }
 
 bool Offscreen::DrawChanged(Stage& stage) {
   const Vec2 canvasSize = stage.viewport.CanvasSize();
-  Painter::List(stage.root(), canvasSize, parts_->next);
+  Painter::List(stage.root(), canvasSize, parts_->next, &parts_->waiting);
+  parts_->renderer.Warm(parts_->waiting, canvasSize, parts_->Whole());
   if (parts_->isDrawn && parts_->next == parts_->list) return false;
   std::swap(parts_->list, parts_->next);
   parts_->Paint(canvasSize);

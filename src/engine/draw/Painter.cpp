@@ -9,17 +9,22 @@ constexpr float kFaintest = 0.5f / 255;
 
 }  // namespace
 
-void Painter::List(const Object& root, Vec2 canvasSize, DrawList& list) {
+void Painter::List(const Object& root, Vec2 canvasSize, DrawList& list, DrawList* waiting) {
   list.clear();
-  Painter(list, Rect::Around({}, canvasSize)).Visit(root);
+  if (waiting) waiting->clear();
+  Painter(list, waiting, Rect::Around({}, canvasSize)).Visit(root);
 }
 
 void Painter::Paint(std::shared_ptr<const Artwork> artwork, const Rect& area, Color color, Crop crop) const {
   color.a *= opacity_;
   if (color.a < kFaintest || pose_.IsCollapsed()) return;
+  Quad quad{std::move(artwork), pose_.Nested({area.Centre()}), area.Size(), color, crop, clip_};
   // Text without a box has no area to judge by.
-  if (!area.IsEmpty() && pose_.Bounds(area).Intersection(clip_).IsEmpty()) return;
-  list_.push_back({std::move(artwork), pose_.Nested({area.Centre()}), area.Size(), color, crop, clip_});
+  if (!area.IsEmpty() && pose_.Bounds(area).Intersection(clip_).IsEmpty()) {
+    if (waiting_ && quad.artwork) waiting_->push_back(std::move(quad));
+    return;
+  }
+  list_.push_back(std::move(quad));
 }
 
 Painter Painter::Nested(const Pose& pose, float opacity) const {

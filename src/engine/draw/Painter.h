@@ -35,8 +35,9 @@ using DrawList = std::vector<Quad>;
 
 class Painter {
  public:
-  /// Replaces the contents of `list` by what shows of `root` on a canvas of that size.
-  static void List(const Object& root, Vec2 canvasSize, DrawList& list);
+  /// Replaces the contents of `list` by what shows of `root` on a canvas of that size, and those of `waiting`, when
+  /// given, by the pictures that would show but lie out of sight.
+  static void List(const Object& root, Vec2 canvasSize, DrawList& list, DrawList* waiting = nullptr);
 
   /// Adds a picture over `area` of the current space.
   void Paint(std::shared_ptr<const Artwork> artwork, const Rect& area, Color color, Crop crop = {}) const;
@@ -44,10 +45,11 @@ class Painter {
   Painter Nested(const Pose& pose, float opacity) const;
 
  private:
-  Painter(DrawList& list, const Rect& clip) : list_(list), clip_(clip) {}
+  Painter(DrawList& list, DrawList* waiting, const Rect& clip) : list_(list), waiting_(waiting), clip_(clip) {}
   void Visit(const Object& object) const;
 
   DrawList& list_;
+  DrawList* waiting_;
   Rect clip_;
   Pose pose_;
   float opacity_ = 1;

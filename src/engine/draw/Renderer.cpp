@@ -61,6 +61,10 @@ void Renderer::Draw(const DrawList& list, Vec2 canvasSize, const Rect& target) {
   textures_->EndFrame();
 }
 
+void Renderer::Warm(const DrawList& waiting, Vec2 canvasSize, const Rect& target) {
+  textures_->Warm(waiting, target.Size().y / canvasSize.y);
+}
+
 void Renderer::DrawWithSdl(const DrawList& list) {
   SDL_RenderSetClipRect(sdl_, nullptr);
   SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);

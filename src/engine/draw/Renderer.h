@@ -24,6 +24,8 @@ class Renderer {
 
   /// The canvas fills `target`, given in pixels from the top left of the output; the rest is black.
   void Draw(const DrawList& list, Vec2 canvasSize, const Rect& target);
+  /// Gets ready, meanwhile, the pictures that wait out of sight, so that no frame waits for them when they come in.
+  void Warm(const DrawList& waiting, Vec2 canvasSize, const Rect& target);
 
  private:
   struct Placement;

@@ -1,6 +1,9 @@
 #include "engine/draw/TextureCache.h"
 
+#include <glm/common.hpp>
+
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -15,6 +18,10 @@ constexpr std::size_t kPrefetchThreads = 3;
 /// colours of one artwork; a colour that keeps changing is applied as it is drawn.
 constexpr int kBakedTints = 4;
 constexpr std::uint32_t kWhiteRgb = 0xffffff;
+/// Pictures out of sight are rasterised so many at a time, in up to so many bytes, and kept so many frames.
+constexpr std::size_t kWarmingAtOnce = 2;
+constexpr std::size_t kWarmingBudget = 16 << 20;
+constexpr std::uint64_t kWarmingFrames = 3600;
 
 /// SDL blends straight alpha. Clear pixels take a neighbour's colour, or filtering would darken every edge.
 void MakeStraight(Bitmap& bitmap) {
@@ -73,6 +80,7 @@ void TextureCache::Prefetch(const DrawList& list, float pixelsPerUnit) {
     const float density = pixelsPerUnit * DetailFor(quad);
     const Key key = KeyOf(quad, density, kWhiteRgb);
     if (entries_.contains(key) || entries_.contains(KeyOf(quad, density, RgbOf(quad.color)))) continue;
+    if (prefetched_.contains(key) || TakeWarmed(key)) continue;
     (quad.artwork->RasterizesOnAnyThread() ? pictures : texts).try_emplace(key, &quad);
   }
   if (pictures.empty() || pictures.size() + texts.size() < 2) return;
@@ -98,6 +106,40 @@ void TextureCache::Prefetch(const DrawList& list, float pixelsPerUnit) {
   }
   // The helpers have ended, so the list may grow.
   for (auto& [key, bitmap] : lettered) prefetched_.insert_or_assign(key, std::move(bitmap));
+}
+
+void TextureCache::Warm(const DrawList& waiting, float pixelsPerUnit) {
+  std::size_t busy = std::ranges::count_if(warming_, [](const auto& each) {
+    return each.second.bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+  });
+  for (const Quad& quad : waiting) {
+    if (busy >= kWarmingAtOnce) return;
+    if (!quad.artwork->RasterizesOnAnyThread()) continue;
+    const float density = pixelsPerUnit * DetailFor(quad);
+    const Key key = KeyOf(quad, density, kWhiteRgb);
+    if (entries_.contains(key) || entries_.contains(KeyOf(quad, density, RgbOf(quad.color))) ||
+        warming_.contains(key)) {
+      continue;
+    }
+    const glm::vec2 pixels = glm::round(quad.size * density);
+    const auto bytes = static_cast<std::size_t>(pixels.x * pixels.y) * 4;
+    if (warmingBytes_ + bytes > kWarmingBudget) continue;
+    warming_.emplace(key,
+                     Warming{std::async(std::launch::async, [artwork = quad.artwork, size = quad.size,
+                                                             density] { return artwork->Rasterize(size, density); }),
+                             bytes, frame_});
+    warmingBytes_ += bytes;
+    ++busy;
+  }
+}
+
+bool TextureCache::TakeWarmed(const Key& key) {
+  const auto found = warming_.find(key);
+  if (found == warming_.end()) return false;
+  prefetched_.insert_or_assign(key, found->second.bitmap.get());
+  warmingBytes_ -= found->second.bytes;
+  warming_.erase(found);
+  return true;
 }
 
 const TextureCache::Entry& TextureCache::Get(const Quad& quad, float pixelsPerUnit) {
@@ -151,6 +193,14 @@ void TextureCache::EndFrame() {
   }
   // Those of dropped entries go too, since they were not drawn in this frame.
   std::erase_if(recoloured_, [this](const auto& each) { return each.second.lastUse != frame_; });
+  // A picture that waited long out of sight gives its place to others.
+  std::erase_if(warming_, [this](auto& each) {
+    auto& [key, warming] = each;
+    if (frame_ - warming.since < kWarmingFrames) return false;
+    if (warming.bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    warmingBytes_ -= warming.bytes;
+    return true;
+  });
   ++frame_;
   prefetched_.clear();
 }

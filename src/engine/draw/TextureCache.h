@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <future>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -45,6 +46,9 @@ class TextureCache {
   /// Rasterises the pictures of `list` that have no texture yet on other threads, and meanwhile its new texts on
   /// this one, so that a frame that first shows many of them waits about as long as the slowest takes.
   void Prefetch(const DrawList& list, float pixelsPerUnit);
+  /// Starts rasterising, on threads of their own, pictures of `waiting` that have no texture yet, a few at a time and
+  /// within a budget, so that they are ready when they come into sight.
+  void Warm(const DrawList& waiting, float pixelsPerUnit);
   const Entry& Get(const Quad& quad, float pixelsPerUnit);
   /// A copy of an untinted image in a colour that keeps changing, kept while it is drawn in every frame.
   cairo_surface_t* Recoloured(const Quad& quad, const Entry& white);
@@ -56,6 +60,8 @@ class TextureCache {
 
   static Key KeyOf(const Quad& quad, float pixelsPerUnit, std::uint32_t tint);
   std::optional<Bitmap> Prefetched(const Key& key);
+  /// Moves a warmed picture among the prefetched ones, waiting for it if it is not ready yet.
+  bool TakeWarmed(const Key& key);
   Entry Upload(Bitmap bitmap, bool turned) const;
 
   SDL_Renderer* const sdl_;
@@ -71,6 +77,13 @@ class TextureCache {
   std::map<std::pair<const Entry*, std::uint32_t>, Recolour> recoloured_;
   /// Filled before a frame is drawn, from other threads.
   std::map<Key, Bitmap> prefetched_;
+  struct Warming {
+    std::future<Bitmap> bitmap;
+    std::size_t bytes = 0;
+    std::uint64_t since = 0;  ///< the frame it began in
+  };
+  std::map<Key, Warming> warming_;
+  std::size_t warmingBytes_ = 0;
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 0;
 };
