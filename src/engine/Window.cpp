@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <string_view>
 #include <thread>
 
@@ -32,11 +33,30 @@ Key KeyOf(SDL_Keycode code) {
   }
 }
 
+/// Without a runtime folder no Wayland display can be reached, and Wayland's library would say so on the console
+/// besides our own line: then SDL tries every driver but that one.
+void PassOverUnreachableWayland() {
+  const char* socket = SDL_getenv("WAYLAND_DISPLAY");
+  if (SDL_getenv("SDL_VIDEODRIVER") || SDL_getenv("XDG_RUNTIME_DIR") || SDL_getenv("WAYLAND_SOCKET") ||
+      (socket && socket[0] == '/')) {
+    return;
+  }
+  std::string others;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const std::string_view name = SDL_GetVideoDriver(i);
+    if (name == "wayland") continue;
+    if (!others.empty()) others += ',';
+    others += name;
+  }
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, others.c_str());
+}
+
 /// SDL's video system, open on a real display.
 struct Display {
   Display() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    PassOverUnreachableWayland();
     // Without a display SDL falls back to a driver that shows nothing, which only serves when it was asked for.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 ||
         (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_getenv("SDL_VIDEODRIVER"))) {
