@@ -109,9 +109,9 @@ void Renderer::DrawWithCairo(const DrawList& list) {
 Renderer::Placement Renderer::Place(const Quad& quad) const {
   const Vec2 scale = glm::abs(quad.pose.scale);
   const float shift = (quad.crop.from + quad.crop.to - 1) / 2;
-  const float detail = DetailFor(quad);
+  const TextureCache::Entry& entry = textures_->Get(quad, pixelsPerUnit_);
+  const float detail = entry.detail;
   const float density = pixelsPerUnit_ * detail;
-  const TextureCache::Entry& entry = textures_->Get(quad, density);
 
   // On whole pixels, a picture at rest is copied one to one: crisp, and fast.
   const SDL_Rect source =

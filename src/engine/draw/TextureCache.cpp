@@ -64,22 +64,45 @@ void Tint(std::uint32_t* pixels, std::size_t count, std::uint32_t tint) {
   }
 }
 
-}  // namespace
-
+/// 1, 1/2 or 1/4: the share of full size at which to rasterise.
 float DetailFor(const Quad& quad) {
   if (quad.artwork->scaling == Artwork::Scaling::Filtered) return 1;
   const float scale = std::max(std::abs(quad.pose.scale.x), std::abs(quad.pose.scale.y));
   return scale > 0.55f ? 1 : scale > 0.275f ? 0.5f : 0.25f;
 }
 
+/// A smaller copy of a picture, by averaging.
+Bitmap Shrunk(cairo_surface_t* image, Vec2 offset, float detail) {
+  const Vec2 size(cairo_image_surface_get_width(image), cairo_image_surface_get_height(image));
+  const glm::ivec2 pixels = glm::max(glm::round(size * detail), Vec2(1));
+  Bitmap bitmap{pixels.x, pixels.y, std::vector<std::uint32_t>(static_cast<std::size_t>(pixels.x) * pixels.y),
+                offset * detail};
+  const Owned<cairo_surface_t, cairo_surface_destroy> target(cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32, pixels.x, pixels.y, pixels.x * 4));
+  const Owned<cairo_t, cairo_destroy> cairo(cairo_create(target.get()));
+  cairo_scale(cairo.get(), pixels.x / size.x, pixels.y / size.y);
+  cairo_set_source_surface(cairo.get(), image, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cairo.get()), CAIRO_FILTER_GOOD);
+  cairo_paint(cairo.get());
+  cairo_surface_flush(target.get());
+  return bitmap;
+}
+
+}  // namespace
+
 void TextureCache::Prefetch(const DrawList& list, float pixelsPerUnit) {
   std::map<Key, const Quad*> pictures;
   std::map<Key, const Quad*> texts;
   for (const Quad& quad : list) {
     if (!quad.artwork) continue;
-    const float density = pixelsPerUnit * DetailFor(quad);
-    const Key key = KeyOf(quad, density, kWhiteRgb);
-    if (entries_.contains(key) || entries_.contains(KeyOf(quad, density, RgbOf(quad.color)))) continue;
+    const float detail = DetailFor(quad);
+    const float density = pixelsPerUnit * detail;
+    if (entries_.contains(KeyOf(quad, density, kWhiteRgb)) ||
+        entries_.contains(KeyOf(quad, density, RgbOf(quad.color))))
+      continue;
+    const float made = Shrinks(detail) ? pixelsPerUnit : density;
+    const Key key = KeyOf(quad, made, kWhiteRgb);
+    if (entries_.contains(key) || entries_.contains(KeyOf(quad, made, RgbOf(quad.color)))) continue;
     if (prefetched_.contains(key) || TakeWarmed(key)) continue;
     (quad.artwork->RasterizesOnAnyThread() ? pictures : texts).try_emplace(key, &quad);
   }
@@ -115,7 +138,8 @@ void TextureCache::Warm(const DrawList& waiting, float pixelsPerUnit) {
   for (const Quad& quad : waiting) {
     if (busy >= kWarmingAtOnce) return;
     if (!quad.artwork->RasterizesOnAnyThread()) continue;
-    const float density = pixelsPerUnit * DetailFor(quad);
+    const float detail = DetailFor(quad);
+    const float density = pixelsPerUnit * (Shrinks(detail) ? 1 : detail);
     const Key key = KeyOf(quad, density, kWhiteRgb);
     if (entries_.contains(key) || entries_.contains(KeyOf(quad, density, RgbOf(quad.color))) ||
         warming_.contains(key)) {
@@ -143,21 +167,35 @@ bool TextureCache::TakeWarmed(const Key& key) {
 }
 
 const TextureCache::Entry& TextureCache::Get(const Quad& quad, float pixelsPerUnit) {
+  return GetAt(quad, pixelsPerUnit, DetailFor(quad));
+}
+
+const TextureCache::Entry& TextureCache::GetAt(const Quad& quad, float pixelsPerUnit, float detail) {
+  const float density = pixelsPerUnit * detail;
   const std::uint32_t tint = RgbOf(quad.color);
-  auto found = entries_.find(KeyOf(quad, pixelsPerUnit, tint));
+  auto found = entries_.find(KeyOf(quad, density, tint));
   // A colour that keeps changing would make a texture in every frame; beyond a few, a copy in the colour serves
   // instead.
   const bool bakes = tint != kWhiteRgb && tintsOf_[quad.artwork->key] < kBakedTints;
-  if (found == entries_.end() && !bakes) found = entries_.find(KeyOf(quad, pixelsPerUnit, kWhiteRgb));
-  if (found == entries_.end()) {
-    if (bakes) ++tintsOf_[quad.artwork->key];
-    found = entries_.try_emplace(KeyOf(quad, pixelsPerUnit, bakes ? tint : kWhiteRgb)).first;
+  if (found == entries_.end() && !bakes) found = entries_.find(KeyOf(quad, density, kWhiteRgb));
+  if (found == entries_.end() && Shrinks(detail)) {
+    const Entry& full = GetAt(quad, pixelsPerUnit, 1);
+    found = entries_.try_emplace(KeyOf(quad, density, full.tinted ? tint : kWhiteRgb)).first;
     Entry& entry = found->second;
-    std::optional<Bitmap> prefetched = Prefetched(KeyOf(quad, pixelsPerUnit, kWhiteRgb));
-    Bitmap bitmap = prefetched ? std::move(*prefetched) : quad.artwork->Rasterize(quad.size, pixelsPerUnit);
+    entry = Upload(Shrunk(full.image.get(), full.offset, detail), false);
+    entry.tinted = full.tinted;
+    entry.detail = detail;
+    bytes_ += entry.Bytes();
+  } else if (found == entries_.end()) {
+    if (bakes) ++tintsOf_[quad.artwork->key];
+    found = entries_.try_emplace(KeyOf(quad, density, bakes ? tint : kWhiteRgb)).first;
+    Entry& entry = found->second;
+    std::optional<Bitmap> prefetched = Prefetched(KeyOf(quad, density, kWhiteRgb));
+    Bitmap bitmap = prefetched ? std::move(*prefetched) : quad.artwork->Rasterize(quad.size, density);
     if (bakes) Tint(bitmap.pixels.data(), bitmap.pixels.size(), tint);
-    entry = Upload(std::move(bitmap), quad.pose.degrees != 0);
+    entry = Upload(std::move(bitmap), Rims(quad));
     entry.tinted = bakes;
+    entry.detail = detail;
     bytes_ += entry.Bytes();
   }
   found->second.lastUse = frame_;
@@ -205,8 +243,8 @@ void TextureCache::EndFrame() {
   prefetched_.clear();
 }
 
-TextureCache::Key TextureCache::KeyOf(const Quad& quad, float pixelsPerUnit, std::uint32_t tint) {
-  return {quad.artwork->key, quad.size.x, quad.size.y, pixelsPerUnit, quad.pose.degrees != 0, tint};
+TextureCache::Key TextureCache::KeyOf(const Quad& quad, float pixelsPerUnit, std::uint32_t tint) const {
+  return {quad.artwork->key, quad.size.x, quad.size.y, pixelsPerUnit, Rims(quad), tint};
 }
 
 std::optional<Bitmap> TextureCache::Prefetched(const Key& key) {
@@ -216,7 +254,7 @@ std::optional<Bitmap> TextureCache::Prefetched(const Key& key) {
   return found->second;
 }
 
-TextureCache::Entry TextureCache::Upload(Bitmap bitmap, bool turned) const {
+TextureCache::Entry TextureCache::Upload(Bitmap bitmap, bool rimmed) const {
   Entry entry{.size = Vec2(bitmap.width, bitmap.height), .offset = bitmap.offset};
   entry.opaque = std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
   if (software_) {
@@ -233,7 +271,7 @@ TextureCache::Entry TextureCache::Upload(Bitmap bitmap, bool turned) const {
     cairo_surface_mark_dirty(entry.image.get());
     return entry;
   }
-  if (turned) bitmap = WithRim(bitmap);
+  if (rimmed) bitmap = WithRim(bitmap);
   if (!entry.opaque) MakeStraight(bitmap);
   entry.size = Vec2(bitmap.width, bitmap.height);
   entry.texture.reset(SDL_CreateTexture(sdl_, entry.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,

@@ -23,9 +23,6 @@ inline Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::
 /// 0xRRGGBB, without the opacity.
 inline std::uint32_t RgbOf(Color color) { return ToByte(color.r) << 16 | ToByte(color.g) << 8 | ToByte(color.b); }
 
-/// 1, 1/2 or 1/4: the share of full size at which to rasterise.
-float DetailFor(const Quad& quad);
-
 class TextureCache {
  public:
   struct Entry {
@@ -35,6 +32,7 @@ class TextureCache {
     Vec2 offset{};
     bool opaque = false;
     bool tinted = false;  ///< its colour is in its pixels
+    float detail = 1;     ///< its share of full size
     std::uint64_t lastUse = 0;
 
     std::size_t Bytes() const { return static_cast<std::size_t>(size.x * size.y) * 4; }
@@ -49,20 +47,27 @@ class TextureCache {
   /// Starts rasterising, on threads of their own, pictures of `waiting` that have no texture yet, a few at a time and
   /// within a budget, so that they are ready when they come into sight.
   void Warm(const DrawList& waiting, float pixelsPerUnit);
+  /// At `pixelsPerUnit` or, for a picture far below full scale, a share of it.
   const Entry& Get(const Quad& quad, float pixelsPerUnit);
   /// A copy of an untinted image in a colour that keeps changing, kept while it is drawn in every frame.
   cairo_surface_t* Recoloured(const Quad& quad, const Entry& white);
   void EndFrame();
 
  private:
-  /// The artwork, its size, pixels per unit, whether it turns, and the colour in its pixels.
+  /// The artwork, its size, pixels per unit, whether it has a rim for turning, and the colour in its pixels.
   using Key = std::tuple<std::size_t, float, float, float, bool, std::uint32_t>;
 
-  static Key KeyOf(const Quad& quad, float pixelsPerUnit, std::uint32_t tint);
+  Key KeyOf(const Quad& quad, float pixelsPerUnit, std::uint32_t tint) const;
+  const Entry& GetAt(const Quad& quad, float pixelsPerUnit, float detail);
+  /// Cairo shrinks a picture by averaging, so in software a smaller bitmap is made from the full one, and a picture
+  /// that grows into view is decoded once.
+  bool Shrinks(float detail) const { return software_ && detail < 1; }
+  /// Only SDL needs a rim to turn a picture cleanly.
+  bool Rims(const Quad& quad) const { return !software_ && quad.pose.degrees != 0; }
   std::optional<Bitmap> Prefetched(const Key& key);
   /// Moves a warmed picture among the prefetched ones, waiting for it if it is not ready yet.
   bool TakeWarmed(const Key& key);
-  Entry Upload(Bitmap bitmap, bool turned) const;
+  Entry Upload(Bitmap bitmap, bool rimmed) const;
 
   SDL_Renderer* const sdl_;
   const bool software_;
