@@ -176,7 +176,7 @@ TEST_F(Drawing, ManyColoursOfOnePictureInOneFrameEachKeepTheirOwn) {
 /// A plain white picture that notes where it was rasterised.
 class Noted final : public Artwork {
  public:
-  Noted() : Artwork(0x5eed, Scaling::Filtered) {}
+  explicit Noted(Scaling scaling = Scaling::Filtered) : Artwork(0x5eed, scaling) {}
   Bitmap Rasterize(Vec2 size, float pixelsPerUnit) const override {
     const std::scoped_lock lock(mutex_);
     threads_.push_back(std::this_thread::get_id());
@@ -214,6 +214,20 @@ TEST_F(Drawing, APictureThatWaitsOutOfSightIsReadyWhenItComesIn) {
   const std::vector<std::thread::id> threads = noted->Threads();
   ASSERT_EQ(threads.size(), 1u) << "rasterised once";
   EXPECT_NE(threads[0], std::this_thread::get_id());
+}
+
+TEST_F(Drawing, APictureThatGrowsIntoViewIsRasterisedOnce) {
+  const auto noted = std::make_shared<Noted>(Artwork::Scaling::Stepped);
+  Object& card = stage->root().AddChild("card");
+  card.size = {400, 400};
+  card.Add<Shows>().artwork = noted;
+  Offscreen screen({540, 960});
+  for (const float scale : {0.2f, 0.4f, 0.7f, 1.0f}) {
+    card.scale = Vec2(scale);
+    screen.Draw(*stage);
+    EXPECT_EQ(screen.PixelAt(270, 480), 0xffffff) << scale;
+  }
+  EXPECT_EQ(noted->Threads().size(), 1u);
 }
 
 TEST_F(Drawing, AMissingSpriteIsLoggedOnceAndDrawsNothing) {
