@@ -83,12 +83,10 @@ Window::Window(const std::string& title, ScreenSize screen)
   const glm::ivec2 size = Fitted({room.x, std::min(room.y, screen_.y)}).Size();
   video_->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-  if (video_->window) video_->sdl.reset(SDL_CreateRenderer(video_->window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
-  if (!video_->sdl) throw StartError(std::string("cannot open a window: ") + SDL_GetError());
+  if (!video_->window) throw StartError(std::string("cannot open a window: ") + SDL_GetError());
 
   const glm::ivec2 smallest = screen_ * (kSmallestHeight / screen_.y);
   SDL_SetWindowMinimumSize(video_->window.get(), smallest.x, smallest.y);
-  video_->renderer = std::make_unique<Renderer>(video_->sdl.get());
 }
 
 Window::~Window() = default;
@@ -149,14 +147,33 @@ void Window::Handle(const SDL_Event& event, Stage& stage) {
 void Window::Present(Stage& stage) {
   if (SDL_GetWindowFlags(video_->window.get()) & SDL_WINDOW_MINIMIZED) return;
   const Vec2 canvasSize = stage.viewport.CanvasSize();
+  Painter::List(stage.root(), canvasSize, next_, &waiting_);
+  if (!video_->renderer) OpenRenderer(next_, canvasSize);
   glm::ivec2 output{};
   SDL_GetRendererOutputSize(video_->sdl.get(), &output.x, &output.y);
-  Painter::List(stage.root(), canvasSize, next_, &waiting_);
   video_->renderer->Warm(waiting_, canvasSize, Fitted(output));
   if (!std::exchange(stale_, false) && next_ == shown_) return;
   std::swap(shown_, next_);
   video_->renderer->Draw(shown_, canvasSize, Fitted(output));
   SDL_RenderPresent(video_->sdl.get());
+  prepared_.clear();
+}
+
+void Window::OpenRenderer(const DrawList& first, Vec2 canvasSize) {
+  // Making the renderer can take a tenth of a second (llvmpipe starting), in which the first frame's pictures are
+  // decoded on other threads. They are decoded at full detail for the window's size, which is what the renderer asks
+  // for unless the window has changed or a picture is drawn far below its size; then it decodes its own.
+  glm::ivec2 pixels{};
+  SDL_GetWindowSizeInPixels(video_->window.get(), &pixels.x, &pixels.y);
+  const float pixelsPerUnit = Fitted(pixels).Size().y / canvasSize.y;
+  for (const Quad& quad : first) {
+    if (!quad.artwork) continue;
+    if (auto prepared = quad.artwork->Prepare(quad.size, pixelsPerUnit)) prepared_.push_back(std::move(prepared));
+  }
+
+  video_->sdl.reset(SDL_CreateRenderer(video_->window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+  if (!video_->sdl) throw StartError(std::string("cannot open a window: ") + SDL_GetError());
+  video_->renderer = std::make_unique<Renderer>(video_->sdl.get());
 }
 
 Rect Window::Fitted(Vec2 available) const {

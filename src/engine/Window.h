@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/draw/Painter.h"
 #include "platform/Device.h"
@@ -21,6 +22,7 @@ class Window {
   ~Window();
 
   /// Runs the stage until it quits or the window is closed. `afterFirstFrame` runs once that frame is on the screen.
+  /// Throws StartError when no renderer can be made for the window.
   void Run(Stage& stage, const std::function<void()>& afterFirstFrame = {});
 
  private:
@@ -29,6 +31,8 @@ class Window {
   void Handle(const SDL_Event& event, Stage& stage);
   /// Draws the frame, unless it looks like the last one.
   void Present(Stage& stage);
+  /// Made once the first frame is known, to draw it.
+  void OpenRenderer(const DrawList& first, Vec2 canvasSize);
   /// The largest area of the screen's shape in the middle of an area of that size.
   Rect Fitted(Vec2 available) const;
   Vec2 ToScreen(int windowX, int windowY) const;
@@ -38,6 +42,8 @@ class Window {
   DrawList shown_;
   DrawList next_;
   DrawList waiting_;  ///< pictures out of sight, made ready meanwhile
+  /// The pictures of the first frame, begun while the renderer is made.
+  std::vector<std::shared_ptr<const void>> prepared_;
   bool stale_ = true;
 };
 

@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "engine/EngineTest.h"
 #include "engine/draw/Markup.h"
@@ -10,6 +11,7 @@
 #include "engine/draw/Typesetter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "platform/Files.h"
 
 namespace vx {
 namespace {
@@ -130,6 +132,62 @@ TEST_F(Drawing, PicturesRasterisedTogetherLookAsWhenEachComesAlone) {
     alone.Draw(*stage);
   }
   EXPECT_EQ(LargestDifference(together, alone), 0);
+}
+
+bool Same(const Bitmap& a, const Bitmap& b) {
+  return a.width == b.width && a.height == b.height && a.offset == b.offset && a.pixels == b.pixels;
+}
+
+TEST_F(Drawing, APictureDecodedAheadHasThePixelsOfOneDecodedWhenAskedFor) {
+  constexpr Vec2 kSize{300, 180};
+  constexpr Vec2 kOtherSize{520, 240};
+  constexpr float kPixelsPerUnit = 0.7f;
+  // A plain picture and a nine-slice.
+  for (const char* name : {"ui/glow", "ui/box"}) {
+    SCOPED_TRACE(name);
+    const std::shared_ptr<const Artwork> artwork = stage->resources.LoadSprite(name).artwork();
+    const Bitmap plain = artwork->Rasterize(kSize, kPixelsPerUnit);
+    const Bitmap other = artwork->Rasterize(kOtherSize, kPixelsPerUnit);
+    const Bitmap coarser = artwork->Rasterize(kSize, kPixelsPerUnit / 2);
+
+    const auto ahead = artwork->Prepare(kSize, kPixelsPerUnit);
+    ASSERT_NE(ahead, nullptr);
+    EXPECT_TRUE(Same(artwork->Rasterize(kOtherSize, kPixelsPerUnit), other));
+    EXPECT_TRUE(Same(artwork->Rasterize(kSize, kPixelsPerUnit / 2), coarser));
+    EXPECT_TRUE(Same(artwork->Rasterize(kSize, kPixelsPerUnit), plain));
+    EXPECT_TRUE(Same(artwork->Rasterize(kSize, kPixelsPerUnit), plain)) << "once taken, decoded afresh";
+
+    // The renderer's helpers may all ask at once.
+    const auto again = artwork->Prepare(kSize, kPixelsPerUnit);
+    std::vector<Bitmap> decoded(4);
+    {
+      std::vector<std::jthread> helpers;
+      for (Bitmap& each : decoded) helpers.emplace_back([&] { each = artwork->Rasterize(kSize, kPixelsPerUnit); });
+    }
+    for (const Bitmap& each : decoded) EXPECT_TRUE(Same(each, plain));
+  }
+}
+
+TEST_F(Drawing, ADecodeBegunAheadServesOnceAndOnlyItsOwnSize) {
+  // A damaged picture logs each decode, which shows when one is taken up rather than done again.
+  std::string bytes = files::Read(stage->resources.FileOf("ui/glow", ".webp")).value();
+  bytes.resize(bytes.size() / 2);
+  const std::shared_ptr<const Artwork> artwork = Sprite("damaged", bytes).artwork();
+  ASSERT_NE(artwork, nullptr);
+  const auto decodes = [&] { return log.Count("Cannot decode the sprite damaged"); };
+
+  auto ahead = artwork->Prepare({200, 200}, 1);
+  artwork->Rasterize({200, 100}, 1);
+  artwork->Rasterize({200, 200}, 1);
+  EXPECT_EQ(decodes(), 2) << "another size decodes afresh, and the one begun ahead serves its own";
+  artwork->Rasterize({200, 200}, 1);
+  EXPECT_EQ(decodes(), 3) << "it serves once";
+
+  ahead = artwork->Prepare({200, 200}, 1);
+  ahead.reset();
+  EXPECT_EQ(decodes(), 4);
+  artwork->Rasterize({200, 200}, 1);
+  EXPECT_EQ(decodes(), 5) << "one whose handle is gone is gone too";
 }
 
 TEST_F(Drawing, AColourInThePixelsLooksAsTheRenderersTint) {

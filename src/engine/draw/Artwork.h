@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -27,6 +28,9 @@ class Artwork {
   virtual Bitmap Rasterize(Vec2 size, float pixelsPerUnit) const = 0;
   /// Whether `Rasterize` may run on another thread, beside the game's.
   virtual bool RasterizesOnAnyThread() const { return false; }
+  /// Starts rasterising at this size on another thread, for a later `Rasterize` of exactly this size to take up. The
+  /// work is kept while the handle lives; null for an artwork that does not rasterise ahead.
+  virtual std::shared_ptr<const void> Prepare(Vec2 /*size*/, float /*pixelsPerUnit*/) const { return nullptr; }
 
   /// Equal for artworks that look the same.
   const std::size_t key;

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <future>
+#include <mutex>
+#include <optional>
 #include <string_view>
 
 #include "engine/draw/Artwork.h"
@@ -59,7 +62,7 @@ std::vector<int> SliceMap(int from, int to, float nearBorder, float farBorder) {
 
 }  // namespace
 
-class Sprite::Picture final : public Artwork {
+class Sprite::Picture final : public Artwork, public std::enable_shared_from_this<Picture> {
  public:
   Picture(std::string name, std::string webp, Vec2 size, Slice slice)
       : Artwork(std::hash<std::string>()(webp), Scaling::Stepped),
@@ -69,6 +72,50 @@ class Sprite::Picture final : public Artwork {
         slice(slice) {}
 
   Bitmap Rasterize(Vec2 drawn, float pixelsPerUnit) const override {
+    if (const std::shared_ptr<Ahead> ahead = TakeAhead(drawn, pixelsPerUnit)) return ahead->bitmap.get();
+    return Rasterized(drawn, pixelsPerUnit);
+  }
+
+  /// Decoding needs nothing but the bytes.
+  bool RasterizesOnAnyThread() const override { return true; }
+
+  std::shared_ptr<const void> Prepare(Vec2 drawn, float pixelsPerUnit) const override {
+    auto ahead = std::make_shared<Ahead>(
+        drawn, pixelsPerUnit, std::async(std::launch::async, [self = shared_from_this(), drawn, pixelsPerUnit] {
+          return self->Rasterized(drawn, pixelsPerUnit);
+        }));
+    const std::lock_guard lock(aheadMutex_);
+    std::erase_if(ahead_, [](const std::weak_ptr<Ahead>& each) { return each.expired(); });
+    ahead_.push_back(ahead);
+    return ahead;
+  }
+
+  const std::string name;
+  const std::string webp;
+  const Vec2 size;
+  const Slice slice;
+
+ private:
+  /// A rasterisation begun before it was asked for, at one size.
+  struct Ahead {
+    Vec2 drawn;
+    float pixelsPerUnit;
+    std::future<Bitmap> bitmap;  ///< whose end waits for its thread
+  };
+
+  /// The rasterisation begun ahead at exactly this size, which only one caller gets.
+  std::shared_ptr<Ahead> TakeAhead(Vec2 drawn, float pixelsPerUnit) const {
+    const std::lock_guard lock(aheadMutex_);
+    for (auto each = ahead_.begin(); each != ahead_.end(); ++each) {
+      if (auto ahead = each->lock(); ahead && ahead->drawn == drawn && ahead->pixelsPerUnit == pixelsPerUnit) {
+        ahead_.erase(each);
+        return ahead;
+      }
+    }
+    return nullptr;
+  }
+
+  Bitmap Rasterized(Vec2 drawn, float pixelsPerUnit) const {
     if (slice == Slice{}) return Decoded(drawn * pixelsPerUnit);
     const float borderScale = std::min({drawn.x / size.x, drawn.y / size.y, 1.0f}) * pixelsPerUnit;
     const Bitmap source = Decoded(size * borderScale);
@@ -82,15 +129,6 @@ class Sprite::Picture final : public Artwork {
     return stretched;
   }
 
-  /// Decoding needs nothing but the bytes.
-  bool RasterizesOnAnyThread() const override { return true; }
-
-  const std::string name;
-  const std::string webp;
-  const Vec2 size;
-  const Slice slice;
-
- private:
   Bitmap Decoded(Vec2 pixels) const {
     Bitmap bitmap = Blank(pixels);
     if (const VP8StatusCode status = DecodeInto(bitmap, webp)) {
@@ -98,6 +136,9 @@ class Sprite::Picture final : public Artwork {
     }
     return bitmap;
   }
+
+  mutable std::mutex aheadMutex_;
+  mutable std::vector<std::weak_ptr<Ahead>> ahead_;
 };
 
 Sprite::Sprite(std::string name, std::string webp, Slice slice) {
