@@ -13,6 +13,7 @@ namespace vx {
 namespace {
 
 constexpr std::array kTextEndings{".txt", ".json"};
+constexpr const char* kFirstLetters = "Quiz 0%";
 
 Slice ParseSlice(const std::string& text) {
   Slice slice;
@@ -68,8 +69,21 @@ std::vector<Sprite> Resources::LoadFrames(const std::string& folder) {
 
 Typesetter& Resources::typesetter() {
   // Made on first use: a run without a display seldom needs the fonts.
-  if (!typesetter_) typesetter_ = std::make_unique<Typesetter>(FileOf("Fonts", ""));
+  if (!typesetter_) {
+    typesetter_ =
+        preparedTypesetter_.valid() ? preparedTypesetter_.get() : std::make_unique<Typesetter>(FileOf("Fonts", ""));
+  }
   return *typesetter_;
+}
+
+void Resources::PrepareTypesetter() {
+  if (typesetter_ || preparedTypesetter_.valid()) return;
+  preparedTypesetter_ = std::async(std::launch::async, [folder = FileOf("Fonts", "")] {
+    auto typesetter = std::make_unique<Typesetter>(folder);
+    // A few letters load the face that every text tries first.
+    typesetter->Draw(kFirstLetters, {}, kWhite, {}, 1);
+    return typesetter;
+  });
 }
 
 }  // namespace vx

@@ -1,6 +1,7 @@
 // The read-only resources packed with the game, found by their path without its ending.
 #pragma once
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,8 @@ class Resources {
   std::vector<Sprite> LoadFrames(const std::string& folder);
 
   Typesetter& typesetter();
+  /// Starts making the typesetter on another thread, which loads the fonts; the first use waits for it.
+  void PrepareTypesetter();
   std::string FileOf(const std::string& path, const char* ending) const { return folder_ + "/" + path + ending; }
 
  private:
@@ -45,6 +48,7 @@ class Resources {
   std::unordered_map<std::string, Sprite> sprites_;
   std::unordered_set<std::string> reportedMissing_;
   std::unique_ptr<Typesetter> typesetter_;
+  std::future<std::unique_ptr<Typesetter>> preparedTypesetter_;
 };
 
 }  // namespace vx

@@ -148,7 +148,7 @@ void Window::Present(Stage& stage) {
   if (SDL_GetWindowFlags(video_->window.get()) & SDL_WINDOW_MINIMIZED) return;
   const Vec2 canvasSize = stage.viewport.CanvasSize();
   Painter::List(stage.root(), canvasSize, next_, &waiting_);
-  if (!video_->renderer) OpenRenderer(next_, canvasSize);
+  if (!video_->renderer) OpenRenderer(stage.resources, next_, canvasSize);
   glm::ivec2 output{};
   SDL_GetRendererOutputSize(video_->sdl.get(), &output.x, &output.y);
   video_->renderer->Warm(waiting_, canvasSize, Fitted(output));
@@ -159,10 +159,12 @@ void Window::Present(Stage& stage) {
   prepared_.clear();
 }
 
-void Window::OpenRenderer(const DrawList& first, Vec2 canvasSize) {
-  // Making the renderer can take a tenth of a second (llvmpipe starting), in which the first frame's pictures are
-  // decoded on other threads. They are decoded at full detail for the window's size, which is what the renderer asks
-  // for unless the window has changed or a picture is drawn far below its size; then it decodes its own.
+void Window::OpenRenderer(Resources& resources, const DrawList& first, Vec2 canvasSize) {
+  // Making the renderer can take a tenth of a second (llvmpipe starting), in which the fonts are loaded and the first
+  // frame's pictures decoded on other threads. They are decoded at full detail for the window's size, which is what
+  // the renderer asks for unless the window has changed or a picture is drawn far below its size; then it decodes
+  // its own.
+  resources.PrepareTypesetter();
   glm::ivec2 pixels{};
   SDL_GetWindowSizeInPixels(video_->window.get(), &pixels.x, &pixels.y);
   const float pixelsPerUnit = Fitted(pixels).Size().y / canvasSize.y;

@@ -13,6 +13,7 @@ union SDL_Event;
 
 namespace vx {
 
+class Resources;
 class Stage;
 
 class Window {
@@ -32,7 +33,7 @@ class Window {
   /// Draws the frame, unless it looks like the last one.
   void Present(Stage& stage);
   /// Made once the first frame is known, to draw it.
-  void OpenRenderer(const DrawList& first, Vec2 canvasSize);
+  void OpenRenderer(Resources& resources, const DrawList& first, Vec2 canvasSize);
   /// The largest area of the screen's shape in the middle of an area of that size.
   Rect Fitted(Vec2 available) const;
   Vec2 ToScreen(int windowX, int windowY) const;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/EngineTest.h"
+#include "engine/Resources.h"
 #include "engine/draw/Markup.h"
 #include "engine/draw/Offscreen.h"
 #include "engine/draw/Painter.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "platform/Files.h"
+#include "platform/Platform.h"
 
 namespace vx {
 namespace {
@@ -302,6 +304,18 @@ TEST_F(Drawing, EveryScriptHasItsGlyphsAtTheSizeAskedFor) {
   }
   EXPECT_LT(typesetter().Measure("سسس", {}, {}).size.x, 3 * typesetter().Measure("س", {}, {}).size.x * 0.9f)
       << "Arabic letters join";
+}
+
+TEST_F(Drawing, FontsLoadedAheadSetTextAsFontsLoadedWhenFirstNeeded) {
+  Resources early(Platform::Get().folders.assets);
+  early.PrepareTypesetter();
+  // Waited for before the stage's own typesetter is made, as in the game, where nothing else sets text meanwhile.
+  const Typesetter& ahead = early.typesetter();
+  const TextStyle style{.size = 60, .outlineColor = kBlack, .outlineWidth = 4};
+  for (const char* text : {"VEXTORA 42%", "수수께끼", "لغز"}) {
+    EXPECT_TRUE(Same(ahead.Draw(text, style, kWhite, {}, 0.5f), typesetter().Draw(text, style, kWhite, {}, 0.5f)))
+        << text;
+  }
 }
 
 TEST_F(Drawing, TextWrapsAndThenShrinksUntilItFits) {
