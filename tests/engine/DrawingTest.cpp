@@ -230,6 +230,26 @@ TEST_F(Drawing, APictureThatGrowsIntoViewIsRasterisedOnce) {
   EXPECT_EQ(noted->Threads().size(), 1u);
 }
 
+TEST_F(Drawing, APictureThatLeavesSightIsNotRasterisedAgainWhileItsSmallerBitmapIsKept) {
+  const auto noted = std::make_shared<Noted>(Artwork::Scaling::Stepped);
+  Object& card = stage->root().AddChild("card");
+  card.size = {3000, 3000};
+  card.scale = Vec2(0.3f);
+  card.Add<Shows>().artwork = noted;
+  {
+    Offscreen screen({540, 960});
+    screen.Draw(*stage);
+    screen.Draw(*stage);
+    // It leaves, and a large picture takes the place of its full-size bitmap, which was used the longest ago.
+    card.position = {3000, 0};
+    AddImage(stage->root(), stage->resources.LoadSprite("ui/box"), {5000, 5000});
+    for (int i = 0; i < 2; ++i) screen.Draw(*stage);
+    card.position = {0, 0};
+    screen.Draw(*stage);
+  }
+  EXPECT_EQ(noted->Threads().size(), 1u);
+}
+
 TEST_F(Drawing, AMissingSpriteIsLoggedOnceAndDrawsNothing) {
   for (int i = 0; i < 2; ++i) AddImage(stage->root(), stage->resources.LoadSprite("no/such"), {100, 100});
   EXPECT_TRUE(Frame().empty());

@@ -94,15 +94,8 @@ void TextureCache::Prefetch(const DrawList& list, float pixelsPerUnit) {
   std::map<Key, const Quad*> pictures;
   std::map<Key, const Quad*> texts;
   for (const Quad& quad : list) {
-    if (!quad.artwork) continue;
-    const float detail = DetailFor(quad);
-    const float density = pixelsPerUnit * detail;
-    if (entries_.contains(KeyOf(quad, density, kWhiteRgb)) ||
-        entries_.contains(KeyOf(quad, density, RgbOf(quad.color))))
-      continue;
-    const float made = Shrinks(detail) ? pixelsPerUnit : density;
-    const Key key = KeyOf(quad, made, kWhiteRgb);
-    if (entries_.contains(key) || entries_.contains(KeyOf(quad, made, RgbOf(quad.color)))) continue;
+    if (!quad.artwork || IsMade(quad, pixelsPerUnit)) continue;
+    const Key key = KeyOf(quad, RasterisedAt(quad, pixelsPerUnit), kWhiteRgb);
     if (prefetched_.contains(key) || TakeWarmed(key)) continue;
     (quad.artwork->RasterizesOnAnyThread() ? pictures : texts).try_emplace(key, &quad);
   }
@@ -137,14 +130,10 @@ void TextureCache::Warm(const DrawList& waiting, float pixelsPerUnit) {
   });
   for (const Quad& quad : waiting) {
     if (busy >= kWarmingAtOnce) return;
-    if (!quad.artwork->RasterizesOnAnyThread()) continue;
-    const float detail = DetailFor(quad);
-    const float density = pixelsPerUnit * (Shrinks(detail) ? 1 : detail);
+    if (!quad.artwork->RasterizesOnAnyThread() || IsMade(quad, pixelsPerUnit)) continue;
+    const float density = RasterisedAt(quad, pixelsPerUnit);
     const Key key = KeyOf(quad, density, kWhiteRgb);
-    if (entries_.contains(key) || entries_.contains(KeyOf(quad, density, RgbOf(quad.color))) ||
-        warming_.contains(key)) {
-      continue;
-    }
+    if (warming_.contains(key)) continue;
     const glm::vec2 pixels = glm::round(quad.size * density);
     const auto bytes = static_cast<std::size_t>(pixels.x * pixels.y) * 4;
     if (warmingBytes_ + bytes > kWarmingBudget) continue;
@@ -241,6 +230,20 @@ void TextureCache::EndFrame() {
   });
   ++frame_;
   prefetched_.clear();
+}
+
+bool TextureCache::IsMade(const Quad& quad, float pixelsPerUnit) const {
+  const float detail = DetailFor(quad);
+  const auto made = [&](float density) {
+    return entries_.contains(KeyOf(quad, density, kWhiteRgb)) ||
+           entries_.contains(KeyOf(quad, density, RgbOf(quad.color)));
+  };
+  return made(pixelsPerUnit * detail) || (Shrinks(detail) && made(pixelsPerUnit));
+}
+
+float TextureCache::RasterisedAt(const Quad& quad, float pixelsPerUnit) const {
+  const float detail = DetailFor(quad);
+  return Shrinks(detail) ? pixelsPerUnit : pixelsPerUnit * detail;
 }
 
 TextureCache::Key TextureCache::KeyOf(const Quad& quad, float pixelsPerUnit, std::uint32_t tint) const {
