@@ -250,6 +250,16 @@ TEST_F(Drawing, APictureThatLeavesSightIsNotRasterisedAgainWhileItsSmallerBitmap
   EXPECT_EQ(noted->Threads().size(), 1u);
 }
 
+TEST_F(Drawing, APictureTooWideForABitmapIsLoggedAndLeftOutUntilItIsDrawnSmaller) {
+  // 40,000 pixels wide on this screen; a third of its size is drawn from a bitmap of half as many.
+  Image& strip = AddImage(stage->root(), stage->resources.LoadSprite("ui/box"), {80000, 200});
+  EXPECT_EQ(ColorAt({0, 0}), 0u);
+  EXPECT_EQ(ColorAt({0, 0}), 0u);
+  EXPECT_EQ(log.Count("40000 x 100"), 1);
+  strip.object().scale = Vec2(0.3f);
+  EXPECT_GT(ColorAt({0, 0}), 0xf0f0f0u);
+}
+
 TEST_F(Drawing, AMissingSpriteIsLoggedOnceAndDrawsNothing) {
   for (int i = 0; i < 2; ++i) AddImage(stage->root(), stage->resources.LoadSprite("no/such"), {100, 100});
   EXPECT_TRUE(Frame().empty());

@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/Log.h"
+
 namespace vx {
 namespace {
 
@@ -168,14 +170,17 @@ const TextureCache::Entry& TextureCache::GetAt(const Quad& quad, float pixelsPer
   const bool bakes = tint != kWhiteRgb && tintsOf_[quad.artwork->key] < kBakedTints;
   if (found == entries_.end() && !bakes) found = entries_.find(KeyOf(quad, density, kWhiteRgb));
   if (found == entries_.end() && Shrinks(detail)) {
-    const Entry& full = GetAt(quad, pixelsPerUnit, 1);
-    found = entries_.try_emplace(KeyOf(quad, density, full.tinted ? tint : kWhiteRgb)).first;
-    Entry& entry = found->second;
-    entry = Upload(Shrunk(full.image.get(), full.offset, detail), false);
-    entry.tinted = full.tinted;
-    entry.detail = detail;
-    bytes_ += entry.Bytes();
-  } else if (found == entries_.end()) {
+    // Made from the full-size bitmap, unless that one is too large to hold.
+    if (const Entry& full = GetAt(quad, pixelsPerUnit, 1); full.image) {
+      found = entries_.try_emplace(KeyOf(quad, density, full.tinted ? tint : kWhiteRgb)).first;
+      Entry& entry = found->second;
+      entry = Upload(Shrunk(full.image.get(), full.offset, detail), false);
+      entry.tinted = full.tinted;
+      entry.detail = detail;
+      bytes_ += entry.Bytes();
+    }
+  }
+  if (found == entries_.end()) {
     if (bakes) ++tintsOf_[quad.artwork->key];
     found = entries_.try_emplace(KeyOf(quad, density, bakes ? tint : kWhiteRgb)).first;
     Entry& entry = found->second;
@@ -264,6 +269,12 @@ TextureCache::Entry TextureCache::Upload(Bitmap bitmap, bool rimmed) const {
     // Cairo takes premultiplied pixels as they are, and needs no rim to filter the edges of a turned picture.
     entry.image.reset(cairo_image_surface_create(entry.opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, bitmap.width,
                                                  bitmap.height));
+    // Cairo holds no more than 32767 pixels a side. Beyond, the picture is left out, as SDL leaves out one larger
+    // than its largest texture.
+    if (cairo_surface_status(entry.image.get()) != CAIRO_STATUS_SUCCESS) {
+      Log::Error("A picture of {} x {} pixels is too large to draw", bitmap.width, bitmap.height);
+      return {};
+    }
     cairo_surface_flush(entry.image.get());
     unsigned char* data = cairo_image_surface_get_data(entry.image.get());
     const int stride = cairo_image_surface_get_stride(entry.image.get());
