@@ -230,6 +230,26 @@ TEST_F(Drawing, APictureThatGrowsIntoViewIsRasterisedOnce) {
   EXPECT_EQ(noted->Threads().size(), 1u);
 }
 
+TEST_F(Drawing, AnOpaquePictureDrawnSmallKeepsItsEdges) {
+  const auto noted = std::make_shared<Noted>(Artwork::Scaling::Stepped);
+  Object& card = stage->root().AddChild("card");
+  // 101 pixels at full size, which a quarter does not divide.
+  card.size = {202, 202};
+  card.scale = Vec2(0.25f);
+  card.Add<Shows>().artwork = noted;
+  Offscreen screen({540, 960});
+  screen.Draw(*stage);
+  int white = 0;
+  for (int y = 440; y < 520; ++y) {
+    for (int x = 230; x < 310; ++x) {
+      const std::uint32_t pixel = screen.PixelAt(x, y);
+      ASSERT_TRUE(pixel == 0 || pixel == 0xffffff) << std::hex << pixel << " at " << std::dec << x << ", " << y;
+      white += pixel == 0xffffff;
+    }
+  }
+  EXPECT_EQ(white, 25 * 25);
+}
+
 TEST_F(Drawing, APictureThatLeavesSightIsNotRasterisedAgainWhileItsSmallerBitmapIsKept) {
   const auto noted = std::make_shared<Noted>(Artwork::Scaling::Stepped);
   Object& card = stage->root().AddChild("card");

@@ -73,7 +73,8 @@ float DetailFor(const Quad& quad) {
   return scale > 0.55f ? 1 : scale > 0.275f ? 0.5f : 0.25f;
 }
 
-/// A smaller copy of a picture, by averaging.
+/// A smaller copy of a picture, by averaging. Its edges average only its own pixels, as the decoder's scaling does,
+/// so that an opaque picture stays opaque.
 Bitmap Shrunk(cairo_surface_t* image, Vec2 offset, float detail) {
   const Vec2 size(cairo_image_surface_get_width(image), cairo_image_surface_get_height(image));
   const glm::ivec2 pixels = glm::max(glm::round(size * detail), Vec2(1));
@@ -85,6 +86,7 @@ Bitmap Shrunk(cairo_surface_t* image, Vec2 offset, float detail) {
   cairo_scale(cairo.get(), pixels.x / size.x, pixels.y / size.y);
   cairo_set_source_surface(cairo.get(), image, 0, 0);
   cairo_pattern_set_filter(cairo_get_source(cairo.get()), CAIRO_FILTER_GOOD);
+  cairo_pattern_set_extend(cairo_get_source(cairo.get()), CAIRO_EXTEND_PAD);
   cairo_paint(cairo.get());
   cairo_surface_flush(target.get());
   return bitmap;
