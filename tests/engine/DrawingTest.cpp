@@ -290,6 +290,56 @@ TEST_F(Drawing, APictureThatGrowsIntoViewIsRasterisedOnce) {
   EXPECT_EQ(noted->Threads().size(), 1u);
 }
 
+TEST_F(Drawing, AnOpaquePictureDrawnSmallKeepsItsEdges) {
+  const auto noted = std::make_shared<Noted>(Artwork::Scaling::Stepped);
+  Object& card = stage->root().AddChild("card");
+  // 101 pixels at full size, which a quarter does not divide.
+  card.size = {202, 202};
+  card.scale = Vec2(0.25f);
+  card.Add<Shows>().artwork = noted;
+  Offscreen screen({540, 960});
+  screen.Draw(*stage);
+  int white = 0;
+  for (int y = 440; y < 520; ++y) {
+    for (int x = 230; x < 310; ++x) {
+      const std::uint32_t pixel = screen.PixelAt(x, y);
+      ASSERT_TRUE(pixel == 0 || pixel == 0xffffff) << std::hex << pixel << " at " << std::dec << x << ", " << y;
+      white += pixel == 0xffffff;
+    }
+  }
+  EXPECT_EQ(white, 25 * 25);
+}
+
+TEST_F(Drawing, APictureThatLeavesSightIsNotRasterisedAgainWhileItsSmallerBitmapIsKept) {
+  const auto noted = std::make_shared<Noted>(Artwork::Scaling::Stepped);
+  Object& card = stage->root().AddChild("card");
+  card.size = {3000, 3000};
+  card.scale = Vec2(0.3f);
+  card.Add<Shows>().artwork = noted;
+  {
+    Offscreen screen({540, 960});
+    screen.Draw(*stage);
+    screen.Draw(*stage);
+    // It leaves, and a large picture takes the place of its full-size bitmap, which was used the longest ago.
+    card.position = {3000, 0};
+    AddImage(stage->root(), stage->resources.LoadSprite("ui/box"), {5000, 5000});
+    for (int i = 0; i < 2; ++i) screen.Draw(*stage);
+    card.position = {0, 0};
+    screen.Draw(*stage);
+  }
+  EXPECT_EQ(noted->Threads().size(), 1u);
+}
+
+TEST_F(Drawing, APictureTooWideForABitmapIsLoggedAndLeftOutUntilItIsDrawnSmaller) {
+  // 40,000 pixels wide on this screen; a third of its size is drawn from a bitmap of half as many.
+  Image& strip = AddImage(stage->root(), stage->resources.LoadSprite("ui/box"), {80000, 200});
+  EXPECT_EQ(ColorAt({0, 0}), 0u);
+  EXPECT_EQ(ColorAt({0, 0}), 0u);
+  EXPECT_EQ(log.Count("40000 x 100"), 1);
+  strip.object().scale = Vec2(0.3f);
+  EXPECT_GT(ColorAt({0, 0}), 0xf0f0f0u);
+}
+
 TEST_F(Drawing, AMissingSpriteIsLoggedOnceAndDrawsNothing) {
   for (int i = 0; i < 2; ++i) AddImage(stage->root(), stage->resources.LoadSprite("no/such"), {100, 100});
   EXPECT_TRUE(Frame().empty());

@@ -72,8 +72,7 @@ void Renderer::DrawWithSdl(const DrawList& list) {
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
   textures_->Prefetch(list, pixelsPerUnit_);
   for (const Quad& quad : list) {
-    const SDL_Rect clip =
-        WholePixels({ToPixels({quad.clip.min.x, quad.clip.max.y}), ToPixels({quad.clip.max.x, quad.clip.min.y})});
+    const SDL_Rect clip = ClipOf(quad);
     SDL_RenderSetClipRect(sdl_, &clip);
     Draw(quad);
   }
@@ -106,6 +105,17 @@ void Renderer::DrawWithCairo(const DrawList& list) {
   SDL_RenderFlush(sdl_);
 }
 
+SDL_Rect Renderer::ClipOf(const Quad& quad) const {
+  return WholePixels({ToPixels({quad.clip.min.x, quad.clip.max.y}), ToPixels({quad.clip.max.x, quad.clip.min.y})});
+}
+
+SDL_Rect Renderer::RectangleOf(const Quad& quad) const {
+  const float shown = quad.crop.to - quad.crop.from;
+  const float shift = (quad.crop.from + quad.crop.to - 1) / 2;
+  const Vec2 centre = ToPixels(quad.pose.ToCanvas({shift * quad.size.x, 0}));
+  return WholePixels(Rect::Around(centre, quad.size * Vec2{shown, 1} * glm::abs(quad.pose.scale) * pixelsPerUnit_));
+}
+
 Renderer::Placement Renderer::Place(const Quad& quad) const {
   const Vec2 scale = glm::abs(quad.pose.scale);
   const float shift = (quad.crop.from + quad.crop.to - 1) / 2;
@@ -129,11 +139,7 @@ Renderer::Placement Renderer::Place(const Quad& quad) const {
 void Renderer::Draw(const Quad& quad) {
   const auto [red, green, blue, alpha] = quad.color;
   if (!quad.artwork) {
-    const float shown = quad.crop.to - quad.crop.from;
-    const float shift = (quad.crop.from + quad.crop.to - 1) / 2;
-    const Vec2 centre = ToPixels(quad.pose.ToCanvas({shift * quad.size.x, 0}));
-    const SDL_Rect area =
-        WholePixels(Rect::Around(centre, quad.size * Vec2{shown, 1} * glm::abs(quad.pose.scale) * pixelsPerUnit_));
+    const SDL_Rect area = RectangleOf(quad);
     SDL_SetRenderDrawColor(sdl_, ToByte(red), ToByte(green), ToByte(blue), ToByte(alpha));
     SDL_RenderFillRect(sdl_, &area);
     return;
@@ -154,15 +160,10 @@ void Renderer::Draw(const Quad& quad) {
 }
 
 std::optional<Composer::Layer> Renderer::Prepare(const Quad& quad) {
-  const SDL_Rect clipped =
-      WholePixels({ToPixels({quad.clip.min.x, quad.clip.max.y}), ToPixels({quad.clip.max.x, quad.clip.min.y})});
+  const SDL_Rect clipped = ClipOf(quad);
   const Composer::Box clip{clipped.x, clipped.y, clipped.w, clipped.h};
   if (!quad.artwork) {
-    const float shown = quad.crop.to - quad.crop.from;
-    const float shift = (quad.crop.from + quad.crop.to - 1) / 2;
-    const Vec2 centre = ToPixels(quad.pose.ToCanvas({shift * quad.size.x, 0}));
-    const SDL_Rect area =
-        WholePixels(Rect::Around(centre, quad.size * Vec2{shown, 1} * glm::abs(quad.pose.scale) * pixelsPerUnit_));
+    const SDL_Rect area = RectangleOf(quad);
     return Composer::Layer{.region = clip.Intersection({area.x, area.y, area.w, area.h}), .color = quad.color};
   }
 

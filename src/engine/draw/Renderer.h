@@ -10,6 +10,7 @@
 #include "engine/draw/Composer.h"
 #include "engine/draw/Painter.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 
 namespace vx {
@@ -32,6 +33,10 @@ class Renderer {
 
   void DrawWithSdl(const DrawList& list);
   void DrawWithCairo(const DrawList& list);
+  /// The output's whole pixels that the quad may change.
+  SDL_Rect ClipOf(const Quad& quad) const;
+  /// Those that a plain rectangle covers.
+  SDL_Rect RectangleOf(const Quad& quad) const;
   Placement Place(const Quad& quad) const;
   void Draw(const Quad& quad);
   /// What Cairo is to paint of a quad; nothing when none of it shows.

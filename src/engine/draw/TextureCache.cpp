@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/Log.h"
+
 namespace vx {
 namespace {
 
@@ -71,7 +73,8 @@ float DetailFor(const Quad& quad) {
   return scale > 0.55f ? 1 : scale > 0.275f ? 0.5f : 0.25f;
 }
 
-/// A smaller copy of a picture, by averaging.
+/// A smaller copy of a picture, by averaging. Its edges average only its own pixels, as the decoder's scaling does,
+/// so that an opaque picture stays opaque.
 Bitmap Shrunk(cairo_surface_t* image, Vec2 offset, float detail) {
   const Vec2 size(cairo_image_surface_get_width(image), cairo_image_surface_get_height(image));
   const glm::ivec2 pixels = glm::max(glm::round(size * detail), Vec2(1));
@@ -83,6 +86,7 @@ Bitmap Shrunk(cairo_surface_t* image, Vec2 offset, float detail) {
   cairo_scale(cairo.get(), pixels.x / size.x, pixels.y / size.y);
   cairo_set_source_surface(cairo.get(), image, 0, 0);
   cairo_pattern_set_filter(cairo_get_source(cairo.get()), CAIRO_FILTER_GOOD);
+  cairo_pattern_set_extend(cairo_get_source(cairo.get()), CAIRO_EXTEND_PAD);
   cairo_paint(cairo.get());
   cairo_surface_flush(target.get());
   return bitmap;
@@ -94,15 +98,8 @@ void TextureCache::Prefetch(const DrawList& list, float pixelsPerUnit) {
   std::map<Key, const Quad*> pictures;
   std::map<Key, const Quad*> texts;
   for (const Quad& quad : list) {
-    if (!quad.artwork) continue;
-    const float detail = DetailFor(quad);
-    const float density = pixelsPerUnit * detail;
-    if (entries_.contains(KeyOf(quad, density, kWhiteRgb)) ||
-        entries_.contains(KeyOf(quad, density, RgbOf(quad.color))))
-      continue;
-    const float made = Shrinks(detail) ? pixelsPerUnit : density;
-    const Key key = KeyOf(quad, made, kWhiteRgb);
-    if (entries_.contains(key) || entries_.contains(KeyOf(quad, made, RgbOf(quad.color)))) continue;
+    if (!quad.artwork || IsMade(quad, pixelsPerUnit)) continue;
+    const Key key = KeyOf(quad, RasterisedAt(quad, pixelsPerUnit), kWhiteRgb);
     if (prefetched_.contains(key) || TakeWarmed(key)) continue;
     (quad.artwork->RasterizesOnAnyThread() ? pictures : texts).try_emplace(key, &quad);
   }
@@ -137,14 +134,10 @@ void TextureCache::Warm(const DrawList& waiting, float pixelsPerUnit) {
   });
   for (const Quad& quad : waiting) {
     if (busy >= kWarmingAtOnce) return;
-    if (!quad.artwork->RasterizesOnAnyThread()) continue;
-    const float detail = DetailFor(quad);
-    const float density = pixelsPerUnit * (Shrinks(detail) ? 1 : detail);
+    if (!quad.artwork->RasterizesOnAnyThread() || IsMade(quad, pixelsPerUnit)) continue;
+    const float density = RasterisedAt(quad, pixelsPerUnit);
     const Key key = KeyOf(quad, density, kWhiteRgb);
-    if (entries_.contains(key) || entries_.contains(KeyOf(quad, density, RgbOf(quad.color))) ||
-        warming_.contains(key)) {
-      continue;
-    }
+    if (warming_.contains(key)) continue;
     const glm::vec2 pixels = glm::round(quad.size * density);
     const auto bytes = static_cast<std::size_t>(pixels.x * pixels.y) * 4;
     if (warmingBytes_ + bytes > kWarmingBudget) continue;
@@ -179,14 +172,17 @@ const TextureCache::Entry& TextureCache::GetAt(const Quad& quad, float pixelsPer
   const bool bakes = tint != kWhiteRgb && tintsOf_[quad.artwork->key] < kBakedTints;
   if (found == entries_.end() && !bakes) found = entries_.find(KeyOf(quad, density, kWhiteRgb));
   if (found == entries_.end() && Shrinks(detail)) {
-    const Entry& full = GetAt(quad, pixelsPerUnit, 1);
-    found = entries_.try_emplace(KeyOf(quad, density, full.tinted ? tint : kWhiteRgb)).first;
-    Entry& entry = found->second;
-    entry = Upload(Shrunk(full.image.get(), full.offset, detail), false);
-    entry.tinted = full.tinted;
-    entry.detail = detail;
-    bytes_ += entry.Bytes();
-  } else if (found == entries_.end()) {
+    // Made from the full-size bitmap, unless that one is too large to hold.
+    if (const Entry& full = GetAt(quad, pixelsPerUnit, 1); full.image) {
+      found = entries_.try_emplace(KeyOf(quad, density, full.tinted ? tint : kWhiteRgb)).first;
+      Entry& entry = found->second;
+      entry = Upload(Shrunk(full.image.get(), full.offset, detail), false);
+      entry.tinted = full.tinted;
+      entry.detail = detail;
+      bytes_ += entry.Bytes();
+    }
+  }
+  if (found == entries_.end()) {
     if (bakes) ++tintsOf_[quad.artwork->key];
     found = entries_.try_emplace(KeyOf(quad, density, bakes ? tint : kWhiteRgb)).first;
     Entry& entry = found->second;
@@ -243,6 +239,20 @@ void TextureCache::EndFrame() {
   prefetched_.clear();
 }
 
+bool TextureCache::IsMade(const Quad& quad, float pixelsPerUnit) const {
+  const float detail = DetailFor(quad);
+  const auto made = [&](float density) {
+    return entries_.contains(KeyOf(quad, density, kWhiteRgb)) ||
+           entries_.contains(KeyOf(quad, density, RgbOf(quad.color)));
+  };
+  return made(pixelsPerUnit * detail) || (Shrinks(detail) && made(pixelsPerUnit));
+}
+
+float TextureCache::RasterisedAt(const Quad& quad, float pixelsPerUnit) const {
+  const float detail = DetailFor(quad);
+  return Shrinks(detail) ? pixelsPerUnit : pixelsPerUnit * detail;
+}
+
 TextureCache::Key TextureCache::KeyOf(const Quad& quad, float pixelsPerUnit, std::uint32_t tint) const {
   return {quad.artwork->key, quad.size.x, quad.size.y, pixelsPerUnit, Rims(quad), tint};
 }
@@ -261,6 +271,12 @@ TextureCache::Entry TextureCache::Upload(Bitmap bitmap, bool rimmed) const {
     // Cairo takes premultiplied pixels as they are, and needs no rim to filter the edges of a turned picture.
     entry.image.reset(cairo_image_surface_create(entry.opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, bitmap.width,
                                                  bitmap.height));
+    // Cairo holds no more than 32767 pixels a side. Beyond, the picture is left out, as SDL leaves out one larger
+    // than its largest texture.
+    if (cairo_surface_status(entry.image.get()) != CAIRO_STATUS_SUCCESS) {
+      Log::Error("A picture of {} x {} pixels is too large to draw", bitmap.width, bitmap.height);
+      return {};
+    }
     cairo_surface_flush(entry.image.get());
     unsigned char* data = cairo_image_surface_get_data(entry.image.get());
     const int stride = cairo_image_surface_get_stride(entry.image.get());

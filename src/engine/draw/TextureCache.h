@@ -58,6 +58,10 @@ class TextureCache {
   using Key = std::tuple<std::size_t, float, float, float, bool, std::uint32_t>;
 
   Key KeyOf(const Quad& quad, float pixelsPerUnit, std::uint32_t tint) const;
+  /// Whether `quad` needs no rasterising: it has a texture, or the full-size one that its smaller bitmap is made from.
+  bool IsMade(const Quad& quad, float pixelsPerUnit) const;
+  /// The pixels per unit at which the picture of `quad` is rasterised: full size where a smaller bitmap is shrunk.
+  float RasterisedAt(const Quad& quad, float pixelsPerUnit) const;
   const Entry& GetAt(const Quad& quad, float pixelsPerUnit, float detail);
   /// Cairo shrinks a picture by averaging, so in software a smaller bitmap is made from the full one, and a picture
   /// that grows into view is decoded once.
