@@ -97,13 +97,25 @@ Bitmap Shrunk(cairo_surface_t* image, Vec2 offset, float detail) {
 void TextureCache::Prefetch(const DrawList& list, float pixelsPerUnit) {
   std::map<Key, const Quad*> pictures;
   std::map<Key, const Quad*> texts;
+  std::vector<Key> warmed;
   for (const Quad& quad : list) {
     if (!quad.artwork || IsMade(quad, pixelsPerUnit)) continue;
     const Key key = KeyOf(quad, RasterisedAt(quad, pixelsPerUnit), kWhiteRgb);
-    if (prefetched_.contains(key) || TakeWarmed(key)) continue;
+    if (prefetched_.contains(key)) continue;
+    if (warming_.contains(key)) {
+      warmed.push_back(key);
+      continue;
+    }
     (quad.artwork->RasterizesOnAnyThread() ? pictures : texts).try_emplace(key, &quad);
   }
-  if (pictures.empty() || pictures.size() + texts.size() < 2) return;
+  // Those still being warmed are waited for last, while the rest is rasterised.
+  const auto takeWarmed = [&] {
+    for (const Key& key : warmed) TakeWarmed(key);
+  };
+  if (pictures.empty() || pictures.size() + texts.size() < 2) {
+    takeWarmed();
+    return;
+  }
 
   const std::vector<std::pair<Key, const Quad*>> queue(pictures.begin(), pictures.end());
   // The helpers only fill places made beforehand.
@@ -126,6 +138,7 @@ void TextureCache::Prefetch(const DrawList& list, float pixelsPerUnit) {
   }
   // The helpers have ended, so the list may grow.
   for (auto& [key, bitmap] : lettered) prefetched_.insert_or_assign(key, std::move(bitmap));
+  takeWarmed();
 }
 
 void TextureCache::Warm(const DrawList& waiting, float pixelsPerUnit) {

@@ -51,8 +51,10 @@ void FrameLog::Report(std::FILE* out) const {
   std::vector<double> wallTotals;
   for (const FrameTimes& frame : frames_) {
     logic.push_back(frame.logic);
-    if (frame.drawn) drawing.push_back(frame.drawing);
-    if (frame.drawn) drawingWall.push_back(frame.drawingWall);
+    if (frame.drawn) {
+      drawing.push_back(frame.drawing);
+      drawingWall.push_back(frame.drawingWall);
+    }
     totals.push_back(frame.Total());
     wallTotals.push_back(frame.WallTotal());
   }
@@ -61,7 +63,7 @@ void FrameLog::Report(std::FILE* out) const {
   Line(out, "logic", logic);
   Line(out, "drawing (drawn ones)", drawing);
   Line(out, "frame", totals);
-  Line(out, "drawing, wall clock", drawingWall);
+  Line(out, "drawing, wall clock", drawingWall);  // of the drawn ones too
   Line(out, "frame, wall clock", wallTotals);
   for (const auto& [clock, times] : {std::pair{"", &totals}, std::pair{" by the wall clock", &wallTotals}}) {
     const auto over = [&](double limit) { return std::ranges::count_if(*times, [&](double t) { return t > limit; }); };
