@@ -20,6 +20,10 @@ constexpr float kBarY = -180;
 constexpr float kChoicesY = -390;
 constexpr Vec2 kChoice{410, 160};
 constexpr Vec2 kFailCard{960, 540};
+constexpr Vec2 kRoundOverCard{900, 580};
+/// How far the ribbon reaches above a card's top edge, and the helps below their middle, under their price tags.
+constexpr float kRibbonRise = 85;
+constexpr float kHelpsReach = 88;
 
 ui::Node BuildReview(Object& card, TriviaSuccessPanel& panel) {
   const ui::Node review = ui::Group(card, "Review").At(0, kReviewY);
@@ -43,16 +47,24 @@ void BuildChest(Object& card, TriviaSuccessPanel& panel) {
 }
 
 ui::Node BuildFailButtons(const QuizScreen& screen) {
-  const ui::Node buttons = ui::Group(screen.shell.content, "FailButtons").At(0, screen.layout.optionsY).Hidden();
+  // A card in the room of the options and the helps, so that the round reads as over at a glance. The ribbon stands
+  // above the card's top edge, and the two together are centred in the room.
+  const float roomTop = screen.layout.board.min.y;
+  const float roomBottom = screen.layout.helpsY - kHelpsReach;
+  const float y = (roomTop + roomBottom - kRibbonRise) / 2;
+  const ui::Node buttons = ui::Group(screen.shell.content, "FailButtons").At(0, y).Hidden();
   auto& choice = buttons.Add<FailButton>();
   choice.daoju = screen.helps;
   choice.ease = {{{0, 0}, {0.5f, 1}, {1, 0}}};
+
+  const ui::Node card = ui::Picture(buttons, "ui/card").Named("RoundOver").Size(kRoundOverCard.x, kRoundOverCard.y);
+  ui::Ribbon(card, Text("TriviaRoundOver"), screen.theme.ribbon, kRoundOverCard.x - 140).At(0, kRoundOverCard.y / 2);
   // The holder pulses, and the button in it gives way to a press.
-  const ui::Node retry = ui::Group(buttons, "Retry").At(0, 110);
+  const ui::Node retry = ui::Group(buttons, "Retry").At(0, 40);
   choice.retry = retry;
-  ui::Button(retry, "TryAgain", Text("TriviaTryAgain"), Tint::Green, {720, 210}).OnTap(choice, &FailButton::TryAgain);
-  ui::Button(buttons, "Home", "home", Text("TriviaHome"), Tint::Blue, {520, 160})
-      .At(0, -130)
+  ui::Button(retry, "TryAgain", Text("TriviaTryAgain"), Tint::Green, {640, 200}).OnTap(choice, &FailButton::TryAgain);
+  ui::Button(buttons, "Home", "home", Text("TriviaHome"), Tint::Blue, {480, 160})
+      .At(0, -160)
       .OnTap(choice, &FailButton::Home);
   return buttons;
 }
