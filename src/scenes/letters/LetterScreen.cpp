@@ -18,14 +18,35 @@ constexpr Vec2 kTabSize{160, 60};
 
 }  // namespace
 
-LetterLayout LetterLayout::For(const Rect& screen) {
+namespace {
+
+/// Places the bands at so many units below the top of a screen of the usual height, and lets each move down by a
+/// share of a taller screen's spare height.
+struct BandsDown {
+  float boardBottom;
+  float slots;
+  float keys;
+  float boosters;
+};
+
+LetterLayout LayOut(const Rect& screen, const BandsDown& bands) {
   const float spare = screen.Size().y - Viewport::kReferenceSize.y;
   const auto down = [&](float units, float shareOfSpare) { return screen.max.y - units - spare * shareOfSpare; };
   const float halfWidth = std::min(screen.max.x - 50, 590.0f);
-  return {.board = {{-halfWidth, down(730, 0.40f)}, {halfWidth, down(215, 0.14f)}},
-          .slotsY = down(895, 0.55f),
-          .keysY = down(1268, 0.70f),
-          .boostersY = down(1610, 0.84f)};
+  return {.board = {{-halfWidth, down(bands.boardBottom, 0.40f)}, {halfWidth, down(215, 0.14f)}},
+          .slotsY = down(bands.slots, 0.55f),
+          .keysY = down(bands.keys, 0.70f),
+          .boostersY = down(bands.boosters, 0.84f)};
+}
+
+}  // namespace
+
+LetterLayout LetterLayout::For(const Rect& screen) { return LayOut(screen, {700, 882, 1284, 1643}); }
+
+LetterLayout LetterLayout::ForPictures(const Rect& screen) {
+  // Two lines of slots reach 120 above and below their middle, three rows of keys 227, and the boosters 80 above
+  // theirs and 87 below, under their price tags; the clear button hangs 38 below the board.
+  return LayOut(screen, {700, 882, 1284, 1643});
 }
 
 LetterScreen::LetterScreen(Object& scene, const Theme& theme, LetterMode& mode)

@@ -12,6 +12,9 @@ class LetterMode;
 struct LetterLayout {
   /// Spare height is shared between the board and the gaps, so a tall screen stays balanced.
   static LetterLayout For(const Rect& screen);
+  /// The picture and phrase modes lay their answers out on two lines over as many as three rows of keys, so their
+  /// board is a little shorter, to leave a clear gap between each band and the next even then.
+  static LetterLayout ForPictures(const Rect& screen);
 
   /// Places for a round button on the board's lower corners: the missions' on the left, the clear button on the right.
   Vec2 LeftCorner() const { return {board.min.x + 50, board.min.y + 22}; }

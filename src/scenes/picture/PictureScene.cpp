@@ -54,7 +54,8 @@ void BuildPhraseGuide(const LetterScreen& screen, ui::Node sheet) {
 
 void BuildPictureScene(Object& scene, const Theme& theme) {
   auto& mode = scene.Add<PictureControl>(/*isPhraseMode=*/false);
-  const LetterScreen screen(scene, theme, mode);
+  LetterScreen screen(scene, theme, mode);
+  screen.layout = LetterLayout::ForPictures(ui::Screen());
   BuildLevel(screen, mode);
   PicRewardPanel& chests = BuildPicRewardPanel(screen.shell.popups, theme);
   chests.level = GameData::picLevel();
@@ -67,7 +68,8 @@ void BuildPictureScene(Object& scene, const Theme& theme) {
 
 void BuildPhraseScene(Object& scene, const Theme& theme) {
   auto& mode = scene.Add<PictureControl>(/*isPhraseMode=*/true);
-  const LetterScreen screen(scene, theme, mode);
+  LetterScreen screen(scene, theme, mode);
+  screen.layout = LetterLayout::ForPictures(ui::Screen());
   BuildPhraseGuide(screen, BuildLevel(screen, mode));
   if (GameData::TestMode) BuildRebusTestPanel(screen, mode);
 }

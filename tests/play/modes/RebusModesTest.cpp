@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <limits>
+
 #include "core/levels/TextJiami.h"
 #include "engagement/missions/MissionControl.h"
 #include "modes/emoji/EmojiControl.h"
@@ -7,6 +9,7 @@
 #include "platform/Files.h"
 #include "platform/Strings.h"
 #include "play/modes/Modes.h"
+#include "riddle/board/BoardLayout.h"
 #include "support/AssetsCopy.h"
 
 namespace vx::modes {
@@ -131,6 +134,44 @@ TEST_P(EachMode, KeepsToTheLookInBothThemesAndEveryShape) {
       EXPECT_THAT(game.LayoutFaults(), IsEmpty())
           << "enlarged, " << theme << " " << screen.width << "x" << screen.height;
       game.Tap("CloseShower");
+    }
+  }
+}
+
+/// The lowest and the highest canvas height that some objects reach.
+struct Band {
+  float bottom = std::numeric_limits<float>::max();
+  float top = std::numeric_limits<float>::lowest();
+
+  void Add(const Object& object) {
+    const Rect bounds = object.CanvasPose().Bounds(object.LocalRect());
+    bottom = std::min(bottom, bounds.min.y);
+    top = std::max(top, bounds.max.y);
+  }
+};
+
+TEST(PictureMode, ATwoLineAnswerOverThreeRowsOfKeysLeavesAGapUnderEachBand) {
+  // WATERMELON JUICE and ONCE IN A BLUE MOON: two lines of slots over three rows of keys.
+  for (const auto& [mode, level] : {std::pair{kPicture, 53}, {kPhrase, 39}}) {
+    for (const int theme : {0, 1}) {
+      for (const ScreenSize screen : {ScreenSize{1080, 1920}, {1080, 2340}, {1440, 1920}}) {
+        SCOPED_TRACE(fmt::format("{} {}, theme {}, {}x{}", mode.scene, level, theme, screen.width, screen.height));
+        Play game = Before(mode, level).WithTheme(theme).WithScreen(screen);
+        Enter(game, mode);
+        ASSERT_EQ(KeyRows(KeyParent::single->count()), 3);
+        Band slots, keys, boosters;
+        for (const Ref<Valuebtn>& slot : ValueParent::single->valueList) slots.Add(slot->object());
+        ASSERT_GT(slots.top - slots.bottom, 200) << "two lines";
+        const KeyParent& keyboard = *KeyParent::single;
+        for (int key = 0; key < keyboard.count(); ++key) keys.Add(keyboard.keybtnList[key]->object());
+        for (const char* name : {"searchbtn", "deletebtn", "SkipItem"}) boosters.Add(*Live().BtnsTrans->Find(name));
+        Band clear;
+        clear.Add(*Live().BtnsTrans->Find("Reset"));
+
+        EXPECT_GT(clear.bottom - slots.top, 15);
+        EXPECT_GT(slots.bottom - keys.top, 40);
+        EXPECT_GT(keys.bottom - boosters.top, 40);
+      }
     }
   }
 }
