@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "shell/toast/UnlockToast.h"
 #include "support/Play.h"
 
@@ -59,6 +61,24 @@ TEST(UnlockToast, OnlyAnUpwardSwipeDismissesItAndTheNextOneIsWhole) {
   EXPECT_EQ(UnlockToast::single->bg->object().opacity, 1);
   game.Tap("OnClickPhrase");
   EXPECT_EQ(game.log().Count("start loading Phrase"), 1);
+}
+
+TEST(UnlockToast, HidesTheWholeTopBarOfTheLevelWhileItShows) {
+  for (const int theme : {0, 1}) {
+    for (const ScreenSize screen : {ScreenSize{1080, 1920}, {1080, 2340}, {1440, 1920}}) {
+      SCOPED_TRACE(fmt::format("theme {}, {}x{}", theme, screen.width, screen.height));
+      Play game = Play::AtLevel(12).WithTheme(theme).WithScreen(screen);
+      AnnounceDaily(game);
+      game.Wait(0.5);
+      const Object& card = UnlockToast::single->bg->object();
+      const Rect cover = card.CanvasPose().Bounds(card.LocalRect());
+      for (const char* name : {"Pause", "Title", "OpenShopPanel"}) {
+        const Object& part = *game.harness().game.stage.root().Find(name);
+        const Rect bounds = part.CanvasPose().Bounds(part.LocalRect());
+        EXPECT_TRUE(cover.Contains(bounds.min) && cover.Contains(bounds.max)) << name;
+      }
+    }
+  }
 }
 
 }  // namespace

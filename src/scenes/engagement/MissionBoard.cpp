@@ -113,7 +113,7 @@ Object& BuildToast(Object& canvas) {
   toast.text = content;
   toast.text->style.size = 46;
   const ui::Node badge = ui::Picture(content, ui::Art("round", Theme::Of(UITheme::themeID()).accent)).Scale(0.9f);
-  ui::Icon(badge.At(400, -4), "check", 66).At(0, ui::FaceOf(badge));
+  ui::Icon(badge.At(ToastEnd(), -4), "check", 66).At(0, ui::FaceOf(badge));
   return root;
 }
 

@@ -12,6 +12,8 @@ class UnlockToast;
 ui::Node BuildToastCard(Toast& toast);
 /// A picture and up to two lines of text, on that place.
 ui::Node BuildToastContent(Object& place, const Sprite& picture, std::string text);
+/// Where the round badge at the end of a toast's contents stands.
+float ToastEnd();
 
 UnlockToast& BuildUnlockToast(Object& scene);
 
