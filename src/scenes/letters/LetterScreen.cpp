@@ -16,10 +16,6 @@ constexpr Color kTipColor{0.616f, 0.988f, 0.188f, 1};
 constexpr float kDigitPitch = 27;
 constexpr Vec2 kTabSize{160, 60};
 
-}  // namespace
-
-namespace {
-
 /// Places the bands at so many units below the top of a screen of the usual height, and lets each move down by a
 /// share of a taller screen's spare height.
 struct BandsDown {
@@ -41,7 +37,7 @@ LetterLayout LayOut(const Rect& screen, const BandsDown& bands) {
 
 }  // namespace
 
-LetterLayout LetterLayout::For(const Rect& screen) { return LayOut(screen, {700, 882, 1284, 1643}); }
+LetterLayout LetterLayout::For(const Rect& screen) { return LayOut(screen, {730, 895, 1268, 1610}); }
 
 LetterLayout LetterLayout::ForPictures(const Rect& screen) {
   // Two lines of slots reach 120 above and below their middle, three rows of keys 227, and the boosters 80 above
@@ -49,8 +45,8 @@ LetterLayout LetterLayout::ForPictures(const Rect& screen) {
   return LayOut(screen, {700, 882, 1284, 1643});
 }
 
-LetterScreen::LetterScreen(Object& scene, const Theme& theme, LetterMode& mode)
-    : theme(theme), mode(mode), shell(ui::Shell(scene, theme)), layout(LetterLayout::For(ui::Screen())) {}
+LetterScreen::LetterScreen(Object& scene, const Theme& theme, LetterMode& mode, const LetterLayout& layout)
+    : theme(theme), mode(mode), shell(ui::Shell(scene, theme)), layout(layout) {}
 
 void BuildPauseButton(const LetterScreen& screen) {
   ui::CornerButton(screen.shell.content, screen.theme, "Pause", "pause").OnTap(screen.mode, &LetterMode::Pause);

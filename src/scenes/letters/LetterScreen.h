@@ -28,7 +28,9 @@ struct LetterLayout {
 
 struct LetterScreen {
   /// `mode` is the scene's controller.
-  LetterScreen(Object& scene, const Theme& theme, LetterMode& mode);
+  LetterScreen(Object& scene, const Theme& theme, LetterMode& mode, const LetterLayout& layout);
+  LetterScreen(Object& scene, const Theme& theme, LetterMode& mode)
+      : LetterScreen(scene, theme, mode, LetterLayout::For(ui::Screen())) {}
 
   const Theme& theme;
   LetterMode& mode;

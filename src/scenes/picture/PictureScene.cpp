@@ -54,8 +54,7 @@ void BuildPhraseGuide(const LetterScreen& screen, ui::Node sheet) {
 
 void BuildPictureScene(Object& scene, const Theme& theme) {
   auto& mode = scene.Add<PictureControl>(/*isPhraseMode=*/false);
-  LetterScreen screen(scene, theme, mode);
-  screen.layout = LetterLayout::ForPictures(ui::Screen());
+  const LetterScreen screen(scene, theme, mode, LetterLayout::ForPictures(ui::Screen()));
   BuildLevel(screen, mode);
   PicRewardPanel& chests = BuildPicRewardPanel(screen.shell.popups, theme);
   chests.level = GameData::picLevel();
@@ -68,8 +67,7 @@ void BuildPictureScene(Object& scene, const Theme& theme) {
 
 void BuildPhraseScene(Object& scene, const Theme& theme) {
   auto& mode = scene.Add<PictureControl>(/*isPhraseMode=*/true);
-  LetterScreen screen(scene, theme, mode);
-  screen.layout = LetterLayout::ForPictures(ui::Screen());
+  const LetterScreen screen(scene, theme, mode, LetterLayout::ForPictures(ui::Screen()));
   BuildPhraseGuide(screen, BuildLevel(screen, mode));
   if (GameData::TestMode) BuildRebusTestPanel(screen, mode);
 }
