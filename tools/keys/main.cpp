@@ -18,8 +18,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string language = argv[3];
-  const vx::Typesetter typesetter(
-      std::filesystem::absolute(argv[2]));  // Fontconfig looks for a relative file elsewhere
+  // Fontconfig looks for a relative file elsewhere.
+  const vx::Typesetter typesetter(std::filesystem::absolute(argv[2]));
   vx::Content content(argv[1], {language}, typesetter);
   const std::map<std::string, vx::Alphabet> alphabets = vx::Alphabet::ReadAll(content);
   const auto alphabet = alphabets.find(language);
