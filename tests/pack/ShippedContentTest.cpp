@@ -52,6 +52,22 @@ TEST_F(ShippedContent, EveryMainLevelOfEveryLanguageCanBeSolved) {
   }
 }
 
+TEST_F(ShippedContent, RiddlesFoundToHaveTwoAnswersOrABrokenPunStayReplaced) {
+  struct Faulty {
+    const char* language;
+    const char* opening;
+    const char* why;
+  };
+  for (const auto& [language, opening, why] : {
+           Faulty{"German", "Mit R bin ich ein Zimmer", "RAUM spells from its keys as well as BAUM"},
+           Faulty{"Italian", "Sembro un cane enorme", "a big dog is a cagnone, so the pun on CANNONE fails"},
+       }) {
+    for (const LevelRecord& level : RiddlesReader::RiddlesDict(language)) {
+      EXPECT_THAT(level.question(), testing::Not(StartsWith(opening))) << language << ": " << why;
+    }
+  }
+}
+
 TEST_F(ShippedContent, EveryExperimentFileHoldsItsLanguagesLevelsAndOpensWithARiddleForTheTutorial) {
   const auto questions = [](const std::string& name) {
     std::vector<LevelFields> levels = LevelFile("Level/" + name).ReadAll({"FORM", "Question"});

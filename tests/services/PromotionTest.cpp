@@ -1,4 +1,9 @@
+#include "engine/Resources.h"
+#include "engine/draw/Typesetter.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "riddle/boosters/HintShower.h"
+#include "scenes/kit/Kit.h"
 #include "services/ContentServerTest.h"
 #include "services/remote/promotion/Push.h"
 #include "services/remote/promotion/PushManager.h"
@@ -16,13 +21,15 @@ using testing::StartsWith;
 const std::string kFolder = "CrossPromote_Vextora/";
 const std::string kConfig = kFolder + "PushConfig";
 constexpr const char* kBanner = "banner advert";
+/// Its cell's label is too long for one line.
+constexpr const char* kLongName = "a.long";
 
 class Promotion : public ContentServerTest {
  protected:
   /// Lists the apps, each with a sound pack; `config` holds the other keys.
   void Promote(const std::vector<std::string>& apps, Json config = Json::object()) {
     for (const std::string& app : apps) {
-      const std::string pack = "Game\n" + Picture();
+      const std::string pack = (app == kLongName ? "Wordsmith Pro Deluxe\n" : "Game\n") + Picture();
       Serve(kFolder + app, pack);
       config["PushList"].push_back({{"packageName", app}, {"assetSize", pack.size()}});
     }
@@ -194,6 +201,41 @@ TEST_F(Promotion, EachSizeModeLaysOutSevenCellsInRowsThatScroll) {
     WatchBrowser(game);
     game.TapWhere("the last cell", [&](const ScreenItem& item) { return &*item.object == &last; });
     EXPECT_EQ(opened.back(), "https://store.example/app?id=a.g");
+  }
+}
+
+TEST_F(Promotion, RisesOnATallScreenOnlyWhereItLeavesTheBoostersClear) {
+  Promote({"a.one", kLongName, "a.three", "a.four", "a.five"});
+  const auto rectOf = [](const Object& object) { return object.CanvasPose().Bounds(object.LocalRect()); };
+  struct Case {
+    ScreenSize screen;
+    bool isSolved;  ///< at a level's result, over the boosters, or else at home
+    float rise;
+  };
+  for (const auto& [screen, isSolved, rise] : {Case{{1080, 1920}, true, 0}, Case{{1080, 2340}, true, 0},
+                                               Case{{1440, 1920}, true, 0}, Case{{1080, 2340}, false, 105}}) {
+    SCOPED_TRACE(fmt::format("{}x{} {}", screen.width, screen.height, isSolved ? "level" : "home"));
+    Play game = Online(isSolved ? Play::AtLevel(2).WithScreen(screen) : Play::AtHome().WithScreen(screen));
+    if (isSolved) {
+      sequence::Solve(game);
+      game.WaitForPopup("SuccessPanel");
+    } else {
+      Pushed(game);
+    }
+    game.Wait(1);
+    const Rect panel = rectOf(game.Find<PushPanelCtrl>().object());
+    EXPECT_NEAR(panel.min.y - ui::Screen().min.y, rise, 0.5);
+    for (const Graphic* part : game.harness().game.stage.root().GetAll<Graphic>()) {
+      if (part->object().IsShown() && part->object().GetInParents<HintShower>()) {
+        EXPECT_LE(panel.max.y, rectOf(part->object()).min.y) << part->object().name << " is covered";
+      }
+    }
+    for (const Label* label : game.Find<PushPanelCtrl>().object().GetAll<Label>()) {
+      if (label->text != "Wordsmith Pro Deluxe") continue;
+      const TextMetrics drawn = Resources::Get().typesetter().Measure(label->text, label->style, label->object().size);
+      EXPECT_EQ(drawn.lines, 2);
+      EXPECT_GE(drawn.fontSize * label->object().CanvasPose().scale.y, 34 - 0.5f);
+    }
   }
 }
 

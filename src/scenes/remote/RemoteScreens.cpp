@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollView.h"
+#include "riddle/boosters/HintShower.h"
 #include "scenes/kit/Kit.h"
 #include "services/remote/ContentServer.h"
 #include "services/remote/promotion/PushManager.h"
@@ -18,7 +20,12 @@ constexpr Vec2 kCell{220, 200};
 constexpr float kCellScale = 0.95f;
 constexpr Vec2 kCellSpacing{-6, 0};
 constexpr float kPanelHeight = 200;
-constexpr Vec2 kAppPicture{170, 112};
+constexpr Vec2 kAppPicture{170, 70};
+constexpr float kAppPictureY = 60;
+/// A long name takes a second line before it shrinks; scaled with the cell, the size is the least that reads well.
+constexpr float kLabelSize = 36;
+constexpr Vec2 kLabelBox{kCell.x - 14, 94};
+constexpr float kLabelY = -30;
 /// The hint stands on the panel's upper edge, above its last cell, and is a button of the least size.
 constexpr Vec2 kHintSize{106, 110};
 constexpr float kHintInset = 66;
@@ -51,9 +58,25 @@ class ScrollHint : public Component {
   Ref<Object> arrow_;
 };
 
-/// Further rows scroll, and a hint says so.
+/// The lowest edge of the boosters shown on the canvas, their price tags included.
+std::optional<float> BoostersFoot(const Object& canvas) {
+  std::optional<float> foot;
+  for (const HintShower* boosters : canvas.GetAll<HintShower>()) {
+    if (!boosters->object().IsShown()) continue;
+    for (const Graphic* part : boosters->object().GetAll<Graphic>()) {
+      const Object& drawn = part->object();
+      if (!drawn.IsShown()) continue;
+      const float bottom = drawn.CanvasPose().Bounds(drawn.LocalRect()).min.y;
+      foot = std::min(foot.value_or(bottom), bottom);
+    }
+  }
+  return foot;
+}
+
+/// Further rows scroll, and a hint says so. Rising on a tall screen, it stops short of the boosters.
 Object& PromotionPanel(Object& canvas) {
   const ui::Node panel = ui::Group(canvas, "PushPanel").With<PushPanelCtrl>();
+  panel->Get<PushPanelCtrl>()->keepsClearOf = [&canvas] { return BoostersFoot(canvas); };
   auto& view = panel.Add<ScrollView>();
   view.content = ui::Group(panel, "ContentList");
   const ui::Node hint = ui::Group(canvas, "PushScrollHint");
@@ -72,10 +95,10 @@ Object& PromotionCell(Object& list, const PushAsset& app) {
   const ui::Node cell = ui::Group(list, "OnClick").Size(kCell.x, kCell.y).With<Button>();
   const ui::Node body = ui::Picture(cell, ui::Art("slab", Tint::Cream)).Size(kCell.x, kCell.y);
   cell.Add<ButtonAnim>().target = body;
-  const ui::Node picture = ui::Picture(body, app.picture).At(0, 34);
+  const ui::Node picture = ui::Picture(body, app.picture).At(0, kAppPictureY);
   const Vec2 room = kAppPicture / picture->size;
   picture->size *= std::min(room.x, room.y);
-  ui::Label(body, app.label, 36, {kCell.x - 24, 50}).At(0, -46);
+  ui::Label(body, app.label, kLabelSize, kLabelBox).Wrapped().At(0, kLabelY);
   return cell;
 }
 

@@ -12,6 +12,8 @@ constexpr float kAutoSpacing = 0.1f;
 /// On a screen taller than the design, the panel rises by a share of the extra height.
 constexpr float kDesignHeight = 1920;
 constexpr float kRise = 0.25f;
+/// Left at least between the risen panel and what it keeps clear of.
+constexpr float kClearance = 12;
 
 /// For two, three and four cells.
 constexpr struct {
@@ -63,10 +65,18 @@ void PushPanelCtrl::Setting_Auto() { Resize({CanvasSize().x, psd.PanelHeight}, V
 
 void PushPanelCtrl::Setting_Custom() { Resize({CanvasSize().x, psd.PanelSize.y}, psd.CellSpacing); }
 
-void PushPanelCtrl::Resize(Vec2 size, Vec2 spacing) {
+float PushPanelCtrl::Rise(float height) const {
   const float rise = std::max(0.0f, (CanvasSize().y - kDesignHeight) * kRise);
+  const std::optional<float> edge = keepsClearOf ? keepsClearOf() : std::nullopt;
+  if (!edge) return rise;
+  // Where it would cover them, it stays at the foot, in the banner's place, and leaves no empty strip below.
+  const float foot = object().parent()->CanvasPose().ToCanvas({0, -CanvasSize().y / 2}).y;
+  return foot + rise + height + kClearance <= *edge ? rise : 0;
+}
+
+void PushPanelCtrl::Resize(Vec2 size, Vec2 spacing) {
   object().size = size;
-  object().position = {0, (size.y - CanvasSize().y) / 2 + rise};
+  object().position = {0, (size.y - CanvasSize().y) / 2 + Rise(size.y)};
 
   Object& list = contentGLG();
   list.size.x = size.x;

@@ -1,6 +1,9 @@
 // The cross-promotion panel at the foot of the screen. It fits itself to the number of its cells.
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "engine/ui/Grid.h"
 #include "services/remote/promotion/PushConfig.h"
 
@@ -21,6 +24,10 @@ class PushPanelCtrl : public Component {
   /// The parent of the cells.
   Object& contentGLG();
 
+  /// The lowest edge, on the canvas, of what the panel must not cover as it rises on a tall screen; none when
+  /// nothing stands in its way.
+  std::function<std::optional<float>()> keepsClearOf;
+
  private:
   void OnShown() override { SetGridLayoutGroup(); }
 
@@ -32,6 +39,8 @@ class PushPanelCtrl : public Component {
   void Setting_Custom();
   void Setting_Server() { Setting_Custom(); }
   void Resize(Vec2 size, Vec2 spacing);
+  /// How far a panel of that height rises from the foot of the screen.
+  float Rise(float height) const;
   Vec2 CanvasSize() const { return object().parent()->size; }
 
   Ref<Grid> contentList;
