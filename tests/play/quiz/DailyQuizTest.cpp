@@ -85,6 +85,19 @@ TEST(DailyQuiz, TheClockRunsUnderTheShopButTheResultWaits) {
   EXPECT_EQ(game.Coins(), 5);
 }
 
+TEST(DailyQuiz, AStartedRunSpendsTheDaysFreePlay) {
+  Play game = Challenger();
+  StartChallenge(game);
+  Answer(game, true);
+  game.Tap("BackToHome");
+  daily::WaitForCalendar(game);
+  EXPECT_EQ(game.prefs().GetInt(daily::DayKey(kDay), -1), 0) << "played, without the stars of a run left half way";
+  EXPECT_FALSE(game.CanTap("StartDailyChallenge"));
+  game.Tap("Retry");
+  game.WaitForPopup("ShoppingPanel");
+  EXPECT_EQ(game.Scene(), "Start") << "another run costs its coins";
+}
+
 TEST(DailyQuiz, TheAllowanceIsTakenUpAgainOnTheSameDayAndRenewedOnTheNext) {
   Play game = GroupMember();
   Enter(game);

@@ -87,7 +87,7 @@ void TriviaControl::StartRun(DayGameData from) {
   answer_count = from.count;
   questNums = from.questNums;
   point_count = 0;
-  if (hasAllowance_) SetDayGameData(answer_count, questNums);
+  hasAllowance_ ? SetDayGameData(answer_count, questNums) : DailyChallenge::SpendFreeRun();
   if (answer_count > questNums) return End_Test();
   failBtn->SetActive(false);
   itemParent->SetActive(hasAllowance_);

@@ -38,8 +38,7 @@ void DailyGameCtrl::OnStarted() {
 
 Routine DailyGameCtrl::InitGame() {
   SaveClass::ReleaseSaveObject();
-  // The day's free run is spent from here on, however it ends.
-  if (DailyHistory::GetHistoryToday() == DailyHistory::kNotPlayed) DailyHistory::SetHistoryToday(0);
+  DailyHistory::SpendFreeRun();
   co_await EndOfFrame();
   ResetLayoutScale();
   // The clock owns the countdown, since this controller's routines end with each riddle.
