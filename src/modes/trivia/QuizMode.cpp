@@ -104,6 +104,14 @@ Routine QuizMode::Timer(int seconds) {
   TimeUp();
 }
 
+void QuizMode::LeaveRun() {
+  // The cover takes a moment to close, and nothing of the run may follow the player behind it: no time-up, no next
+  // question, no result and no advert.
+  StopRoutines();
+  CancelCalls();
+  CutAnim::single->LoadScene_Start();
+}
+
 void QuizMode::TimeUp() {
   if (!isAnswered) feedback->ShowWrong();
   isTimeup = isAnswered = true;

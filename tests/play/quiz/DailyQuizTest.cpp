@@ -98,6 +98,24 @@ TEST(DailyQuiz, AStartedRunSpendsTheDaysFreePlay) {
   EXPECT_EQ(game.Scene(), "Start") << "another run costs its coins";
 }
 
+TEST(DailyQuiz, NothingOfARunFollowsThePlayerHome) {
+  Play game = Challenger().WithAdverts({"interstitial"});
+  StartChallenge(game);
+  Answer(game, true);
+  WaitForSecondsLeft(game, 1);
+  game.Wait(0.6);  // time runs out while the cover closes
+  game.Tap("BackToHome");
+  daily::WaitForCalendar(game);
+  game.Wait(3);
+  EXPECT_EQ(game.Popup(), "DailyChallenge");
+  EXPECT_EQ(game.prefs().GetInt(daily::DayKey(kDay), -1), 0);
+  const std::vector<std::string> events = game.TakeEvents();
+  EXPECT_THAT(events, Contains(StartsWith("DailyChallenge_Quit")));
+  for (const char* after : {"DailyChallenge_Timeout", "FullAdsIsReady", "DailyChallenge Star"}) {
+    EXPECT_THAT(events, Not(Contains(StartsWith(after))));
+  }
+}
+
 TEST(DailyQuiz, TheAllowanceIsTakenUpAgainOnTheSameDayAndRenewedOnTheNext) {
   Play game = GroupMember();
   Enter(game);

@@ -20,7 +20,6 @@
 #include "services/ads/TimerScript.h"
 #include "shell/coins/CoinPanel.h"
 #include "shell/popups/PanelManager.h"
-#include "shell/transition/CutAnim.h"
 
 namespace vx {
 namespace {
@@ -202,7 +201,7 @@ void TriviaControl::BackToHome() {
   if (!hasAllowance_ && isTimeup) return;
   AudioManager::PlayClick();
   if (!hasAllowance_) DailyChallenge::Report_QuestionQuit(questionID);
-  CutAnim::single->LoadScene_Start();
+  LeaveRun();
 }
 
 }  // namespace vx
