@@ -95,11 +95,7 @@ void QuizMode::StartTimer(int seconds) {
 Routine QuizMode::Timer(int seconds) {
   isTimeup = false;
   clockTime->SetActive(true);
-  Clock::single->SetClock(seconds);
-  while (seconds > 0) {
-    co_await RealSeconds(1);
-    if (!timePause && ClockRuns()) Clock::single->SetClock(--seconds);
-  }
+  co_await Clock::single->CountDown(seconds, [this] { return !timePause && ClockRuns(); });
   while (PanelManager::single->activePanel) co_await NextFrame();
   TimeUp();
 }

@@ -95,7 +95,6 @@ class QuizMode : public LiveMode {
  private:
   void OnCreated() override;
   void OnStarted() override;
-  void OnFocus(bool focused) override { timePause = !focused; }
 
   void ShowOption();
   Routine Timer(int seconds);

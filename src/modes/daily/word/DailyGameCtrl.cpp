@@ -108,12 +108,9 @@ void DailyGameCtrl::BackToHome() {
 
 Routine DailyGameCtrl::Timer() {
   isTimeup = false;
-  int left = GameData::TestMode ? kTestRunSeconds : kRunSeconds;
-  clockTime->SetClock(left);
-  while (left > 0) {
-    co_await RealSeconds(1);
-    if (!timePause && !IsDecided() && !IsChangingLevel()) clockTime->SetClock(--left);
-  }
+  // A solved board holds the clock until the next riddle is dealt.
+  co_await clockTime->CountDown(GameData::TestMode ? kTestRunSeconds : kRunSeconds,
+                                [this] { return !timePause && !IsDecided() && !IsChangingLevel(); });
   while (PanelManager::single->activePanel) co_await NextFrame();
   TimeUp();
 }
