@@ -147,6 +147,18 @@ TEST(DailyWordGame, TheCountdownStandsStillUnderTheAdvertAndWhileTheFocusIsAway)
   EXPECT_LT(SecondsLeft(), left);
 }
 
+TEST(DailyWordGame, TheCoinCounterOpensNoShopOverASolvedRiddle) {
+  Play game = Player();
+  StartWordGame(game);
+  board::Solve(game);
+  game.Tap("OpenShopPanel");
+  game.Wait(0.5);
+  EXPECT_EQ(game.Popup(), "");
+  WaitForRiddle(game);
+  game.Tap("OpenShopPanel");
+  game.WaitForPopup("ShoppingPanel");
+}
+
 TEST(DailyWordGame, LeavingSpendsTheFreeRunAndItsRiddle) {
   Play game = Player();
   StartWordGame(game);
