@@ -1,6 +1,10 @@
-// The countdown display of the timed modes, with its alarm in the last seconds. The mode does the counting.
+// The countdown display of the timed modes, with its alarm in the last seconds, and the count of their seconds. Each
+// mode says which seconds count and what happens at 0.
 #pragma once
 
+#include <functional>
+
+#include "engine/motion/Routine.h"
 #include "engine/ui/Label.h"
 
 namespace vx {
@@ -18,6 +22,10 @@ class Clock : public Component {
 
   /// Shows `t` whole seconds.
   void SetClock(int t);
+  /// Shows `from` and counts it down to 0, a second at a time. Seconds pass with the game's time, which stands still
+  /// under a full-screen advert or a purchase sheet as the whole app does on a phone, and one counts only while the app
+  /// has the focus and `counts` allows it.
+  Routine CountDown(int from, std::function<bool()> counts);
 
   void SetHideSorting() { object().SetParent(*hideSorting); }
   void SetNormalSorting() { object().SetParent(*normalSorting); }

@@ -38,6 +38,10 @@ void DailyHistory::SetHistoryToday(int point) {
   Log::Info("<dailychallenge> SAVE HISTORY :  {} of {}_{}_{}", point, *year, *month, *day);
 }
 
+void DailyHistory::SpendFreeRun() {
+  if (GetHistoryToday() == kNotPlayed) SetHistoryToday(0);
+}
+
 void DailyHistory::KeepBest(int point) { SetHistoryWithDate(std::max(point, GetHistoryToday()), year, month, day); }
 
 bool DailyHistory::HasBoxState(int index) { return MPlayerPrefs::HasKey(ChestKey(index)); }

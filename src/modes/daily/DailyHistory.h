@@ -23,6 +23,9 @@ class DailyHistory {
   /// Logs and refuses a number of stars that no run can win; answers whether it was stored.
   static bool SetHistoryWithDate(int point, int year, int month, int day);
   static void SetHistoryToday(int point);
+  /// A run of the selected day has started: the day counts as played from here on, however the run ends, so its free
+  /// run cannot be had again by leaving before the result.
+  static void SpendFreeRun();
   /// Stores a run's stars for the selected day, unless the day holds more.
   static void KeepBest(int point);
 

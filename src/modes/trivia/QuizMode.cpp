@@ -95,13 +95,17 @@ void QuizMode::StartTimer(int seconds) {
 Routine QuizMode::Timer(int seconds) {
   isTimeup = false;
   clockTime->SetActive(true);
-  Clock::single->SetClock(seconds);
-  while (seconds > 0) {
-    co_await RealSeconds(1);
-    if (!timePause && ClockRuns()) Clock::single->SetClock(--seconds);
-  }
+  co_await Clock::single->CountDown(seconds, [this] { return !timePause && ClockRuns(); });
   while (PanelManager::single->activePanel) co_await NextFrame();
   TimeUp();
+}
+
+void QuizMode::LeaveRun() {
+  // The cover takes a moment to close, and nothing of the run may follow the player behind it: no time-up, no next
+  // question, no result and no advert.
+  StopRoutines();
+  CancelCalls();
+  CutAnim::single->LoadScene_Start();
 }
 
 void QuizMode::TimeUp() {

@@ -75,6 +75,8 @@ class QuizMode : public LiveMode {
   /// Starts the countdown over. Time runs out only while no popup is open.
   void StartTimer(int seconds);
   void StopTimer() { StopRoutine(&QuizMode::Timer); }
+  /// Ends the run where it stands and takes the player home.
+  void LeaveRun();
   /// Whether this second counts, given that the app has the focus.
   virtual bool ClockRuns() const = 0;
   virtual void TimeUp();
@@ -93,7 +95,6 @@ class QuizMode : public LiveMode {
  private:
   void OnCreated() override;
   void OnStarted() override;
-  void OnFocus(bool focused) override { timePause = !focused; }
 
   void ShowOption();
   Routine Timer(int seconds);

@@ -15,7 +15,6 @@
 #include "services/ads/TimerScript.h"
 #include "shell/coins/CoinPanel.h"
 #include "shell/popups/PanelManager.h"
-#include "shell/transition/CutAnim.h"
 #include "shell/widgets/ButtonColor.h"
 
 namespace vx {
@@ -74,7 +73,7 @@ bool TriviaModeCtrl::ClockRuns() const { return !PanelManager::single->activePan
 void TriviaModeCtrl::BackToHome() {
   if (isTimeup) return;
   AudioManager::PlayClick();
-  CutAnim::single->LoadScene_Start();
+  LeaveRun();
 }
 
 // ---- How a question ends

@@ -85,6 +85,59 @@ TEST(DailyQuiz, TheClockRunsUnderTheShopButTheResultWaits) {
   EXPECT_EQ(game.Coins(), 5);
 }
 
+TEST(DailyQuiz, AStartedRunSpendsTheDaysFreePlay) {
+  Play game = Challenger();
+  StartChallenge(game);
+  Answer(game, true);
+  game.Tap("BackToHome");
+  daily::WaitForCalendar(game);
+  EXPECT_EQ(game.prefs().GetInt(daily::DayKey(kDay), -1), 0) << "played, without the stars of a run left half way";
+  EXPECT_FALSE(game.CanTap("StartDailyChallenge"));
+  game.Tap("Retry");
+  game.WaitForPopup("ShoppingPanel");
+  EXPECT_EQ(game.Scene(), "Start") << "another run costs its coins";
+}
+
+TEST(DailyQuiz, NothingOfARunFollowsThePlayerHome) {
+  Play game = Challenger().WithAdverts({"interstitial"});
+  StartChallenge(game);
+  Answer(game, true);
+  WaitForSecondsLeft(game, 1);
+  game.Wait(0.6);  // time runs out while the cover closes
+  game.Tap("BackToHome");
+  daily::WaitForCalendar(game);
+  game.Wait(3);
+  EXPECT_EQ(game.Popup(), "DailyChallenge");
+  EXPECT_EQ(game.prefs().GetInt(daily::DayKey(kDay), -1), 0);
+  const std::vector<std::string> events = game.TakeEvents();
+  EXPECT_THAT(events, Contains(StartsWith("DailyChallenge_Quit")));
+  for (const char* after : {"DailyChallenge_Timeout", "FullAdsIsReady", "DailyChallenge Star"}) {
+    EXPECT_THAT(events, Not(Contains(StartsWith(after))));
+  }
+}
+
+TEST(DailyQuiz, TheClockStandsStillUnderAnAdvertAndWhileTheFocusIsAway) {
+  Play game = Challenger().WithAdverts({"rewarded"});
+  StartChallenge(game);
+  game.Tap("OpenShopPanel");
+  game.WaitUntil("an advert", [&] { return game.Shows("Free"); });
+  game.Tap("WacthAds");
+  game.WaitUntil("the advert", [&] { return game.Shows("This is a placeholder"); });
+  int left = SecondsLeft();
+  game.Wait(10);
+  EXPECT_EQ(SecondsLeft(), left) << "under the advert";
+  game.Tap("CloseAdvert");
+  game.Back();
+
+  left = SecondsLeft();
+  game.harness().Send(FocusEvent{false});
+  game.Wait(5);
+  EXPECT_EQ(SecondsLeft(), left) << "without the focus";
+  game.harness().Send(FocusEvent{true});
+  game.Wait(2);
+  EXPECT_LT(SecondsLeft(), left);
+}
+
 TEST(DailyQuiz, TheAllowanceIsTakenUpAgainOnTheSameDayAndRenewedOnTheNext) {
   Play game = GroupMember();
   Enter(game);

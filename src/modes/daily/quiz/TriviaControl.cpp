@@ -20,7 +20,6 @@
 #include "services/ads/TimerScript.h"
 #include "shell/coins/CoinPanel.h"
 #include "shell/popups/PanelManager.h"
-#include "shell/transition/CutAnim.h"
 
 namespace vx {
 namespace {
@@ -87,7 +86,7 @@ void TriviaControl::StartRun(DayGameData from) {
   answer_count = from.count;
   questNums = from.questNums;
   point_count = 0;
-  if (hasAllowance_) SetDayGameData(answer_count, questNums);
+  hasAllowance_ ? SetDayGameData(answer_count, questNums) : DailyChallenge::SpendFreeRun();
   if (answer_count > questNums) return End_Test();
   failBtn->SetActive(false);
   itemParent->SetActive(hasAllowance_);
@@ -202,7 +201,7 @@ void TriviaControl::BackToHome() {
   if (!hasAllowance_ && isTimeup) return;
   AudioManager::PlayClick();
   if (!hasAllowance_) DailyChallenge::Report_QuestionQuit(questionID);
-  CutAnim::single->LoadScene_Start();
+  LeaveRun();
 }
 
 }  // namespace vx

@@ -38,8 +38,7 @@ void DailyGameCtrl::OnStarted() {
 
 Routine DailyGameCtrl::InitGame() {
   SaveClass::ReleaseSaveObject();
-  // The day's free run is spent from here on, however it ends.
-  if (DailyHistory::GetHistoryToday() == DailyHistory::kNotPlayed) DailyHistory::SetHistoryToday(0);
+  DailyHistory::SpendFreeRun();
   co_await EndOfFrame();
   ResetLayoutScale();
   // The clock owns the countdown, since this controller's routines end with each riddle.
@@ -109,12 +108,9 @@ void DailyGameCtrl::BackToHome() {
 
 Routine DailyGameCtrl::Timer() {
   isTimeup = false;
-  int left = GameData::TestMode ? kTestRunSeconds : kRunSeconds;
-  clockTime->SetClock(left);
-  while (left > 0) {
-    co_await RealSeconds(1);
-    if (!timePause && !IsDecided() && !IsChangingLevel()) clockTime->SetClock(--left);
-  }
+  // A solved board holds the clock until the next riddle is dealt.
+  co_await clockTime->CountDown(GameData::TestMode ? kTestRunSeconds : kRunSeconds,
+                                [this] { return !timePause && !IsDecided() && !IsChangingLevel(); });
   while (PanelManager::single->activePanel) co_await NextFrame();
   TimeUp();
 }

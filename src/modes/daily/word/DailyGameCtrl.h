@@ -33,7 +33,8 @@ class DailyGameCtrl : public LetterMode {
   bool CanReset() const override { return !isTimeup && LetterMode::CanReset(); }
   void onClickPass(int itemNums) override;
   void SkipThisLevel() override;
-  bool RefusesShop() const override { return isTimeup; }
+  /// A solved board has no use for coins, as in the other modes of the letter board.
+  bool RefusesShop() const override { return isTimeup || IsDecided(); }
   void BackToHome() override;
 
  private:
