@@ -103,8 +103,6 @@ Platform::Platform(const PlatformOptions& options)
       parts_(std::make_unique<Parts>(*this, options)) {
   if (current) throw std::logic_error("Only one platform may exist at a time");
   current = this;
-  // A started copy says where it found its resources, which the program's place decides when none are given.
-  Log::Info("Resources from {}, data in {}", folders.assets, folders.persistent);
 }
 
 Platform::~Platform() {
