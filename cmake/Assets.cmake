@@ -31,7 +31,7 @@ function(add_sprite svg name slice)
     OUTPUT ${outputs}
     COMMAND ${CMAKE_COMMAND} -DRSVG_CONVERT=${RSVG_CONVERT} -DCWEBP=${CWEBP} -DSVG=${svg} -DSPRITE=${sprite}
             -DSCRATCH=${PROJECT_BINARY_DIR}/art/${name} -DSLICE=${slice} ${ARGN} -P ${render_script}
-    DEPENDS ${svg} ${shared_parts} ${render_script}
+    DEPENDS ${svg} ${shared_parts} ${render_script} ${CMAKE_CURRENT_LIST_DIR}/PasteParts.cmake
     COMMENT "Drawing ${name}"
     VERBATIM)
   set(asset_files ${asset_files} ${outputs} PARENT_SCOPE)
@@ -39,6 +39,9 @@ endfunction()
 
 file(GLOB_RECURSE pictures CONFIGURE_DEPENDS RELATIVE ${art_dir} ${art_dir}/*.svg)
 list(FILTER pictures EXCLUDE REGEX "(^|/)_[^/]*$")
+# The desktop's icon is no sprite: Desktop.cmake draws it in the icon sizes.
+set(desktop_icon mascot/desktop-icon.svg)
+list(REMOVE_ITEM pictures ${desktop_icon})
 foreach(picture IN LISTS pictures)
   set(svg ${art_dir}/${picture})
   string(REGEX REPLACE "(\\.tinted)?\\.svg$" "" name ${picture})

@@ -6,6 +6,7 @@
 #   TINT     "top,bottom,lip" colours, for a tinted picture
 #   FRAME    an index into data-frames, for a picture with frames
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/PasteParts.cmake)
 
 file(READ ${SVG} text)
 
@@ -14,15 +15,8 @@ if(text MATCHES "data-quality=\"([0-9]+)\"")
   set(quality -q ${CMAKE_MATCH_1} -sharp_yuv)
 endif()
 
-# Shared parts are pasted in, because rsvg-convert loses the gradients of a shape taken from another file.
 get_filename_component(folder ${SVG} DIRECTORY)
-while(text MATCHES "[\"(]([./]*_[A-Za-z0-9_-]+\\.svg)#")
-  set(parts_file ${CMAKE_MATCH_1})
-  file(READ ${folder}/${parts_file} parts)
-  string(FIND "${text}" "</svg>" end REVERSE)
-  string(SUBSTRING "${text}" 0 ${end} text)
-  string(REPLACE "${parts_file}#" "#" text "${text}<defs>${parts}</defs></svg>")
-endwhile()
+paste_shared_parts(text ${folder})
 
 if(DEFINED FRAME)
   string(REPEAT "[^|\"]*\\|" ${FRAME} earlier_frames)

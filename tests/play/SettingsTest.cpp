@@ -94,6 +94,24 @@ TEST(Language, AnotherOneIsStoredAndRebuildsTheSceneWithoutTheCover) {
   EXPECT_EQ(game.log().Count("start loading"), 0);
 }
 
+TEST(Language, EachIsListedUnderTheNameItsOwnReadersUse) {
+  struct Case {
+    const char* label;
+    const char* language;
+    float scroll;  // 1 is the list's top
+  };
+  Play game = Play::AtHome();
+  for (const auto& [label, language, scroll] : {Case{"Italiano", "Italian", 1}, {"हिन्दी", "Hindi", 0}}) {
+    SCOPED_TRACE(language);
+    OpenFromSettings(game, "OpenLanguage");
+    game.Find<ScrollView>().SetVerticalPosition(scroll);
+    game.TapText(label);
+    game.Tap("OnClickYesBtn");
+    game.WaitForIntro();
+    EXPECT_EQ(game.prefs().GetString("Language"), language);
+  }
+}
+
 TEST(Language, EveryWayOutWithoutAChangeReturnsToTheSettingsAndLeavesNoCopy) {
   Play game = Play::AtHome();
   game.Tap("OnSettingBtnClick");

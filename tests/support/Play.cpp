@@ -233,7 +233,8 @@ std::vector<std::string> Play::LayoutFaults() {
   std::vector<std::string> faults;
   for (const ScreenItem& item : items) {
     const Object& object = *item.object;
-    if (object.parent()->name == "BannerAdvert") continue;
+    // The banner's own text lies in the banner's place, but it is read like any other.
+    const bool onBanner = object.parent()->name == "BannerAdvert";
     const auto fault = [&](const std::string& what) {
       faults.push_back(fmt::format("{} \"{}\" {}", object.name, item.text, what));
     };
@@ -242,7 +243,9 @@ std::vector<std::string> Play::LayoutFaults() {
     if (!label && !IsControl(item)) continue;
 
     const bool scrolls = object.GetInParents<ScrollView>();
-    if (!scrolls && !(free.Contains(bounds.min) && free.Contains(bounds.max))) fault("is cut off or under the banner");
+    if (!scrolls && !onBanner && !(free.Contains(bounds.min) && free.Contains(bounds.max))) {
+      fault("is cut off or under the banner");
+    }
     if (label) {
       const TextMetrics metrics = Resources::Get().typesetter().Measure(label->text, label->style, object.size);
       const float size = metrics.fontSize * object.CanvasPose().scale.y;

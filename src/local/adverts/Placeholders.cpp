@@ -55,7 +55,7 @@ FullScreenAdvert::Countdown BuildCountdown(Object& screen) {
 Object& BuildBannerPlaceholder(Object& root) {
   const ui::Node banner = ui::Veil(root, "BannerAdvert", kBannerColor);
   banner.Size(banner->size.x, ui::kBannerHeight).AtBottom(0, ui::kBannerHeight / 2)->layer = kBannerLayer;
-  ui::Label(banner, Text("AdvertBanner"), 36, {960, 100}).Colored(kQuietText);
+  ui::Label(banner, Text("AdvertBanner"), 42, {960, 100}).Colored(kQuietText);
   return banner;
 }
 

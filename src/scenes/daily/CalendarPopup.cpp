@@ -59,7 +59,7 @@ Calendar& BuildMonth(Object& card) {
   calendar.trans_parent = grid;
   calendar.monthText = ui::Label(grid, "", 72, {700, 96}).At(0, 56);
   for (int column = 0; column < Calendar::kColumns; ++column) {
-    ui::Label(grid, Text("Weekday" + std::to_string(column)), 34, {kCell.x - 4, 52}).At(ColumnX(column), -34);
+    ui::Label(grid, Text("Weekday" + std::to_string(column)), 38, {kCell.x - 4, 52}).At(ColumnX(column), -34);
   }
   for (int row = 0; row < Calendar::kRows; ++row) {
     for (int column = 0; column < Calendar::kColumns; ++column)
