@@ -101,7 +101,8 @@ TEST(Language, EachIsListedUnderTheNameItsOwnReadersUse) {
     float scroll;  // 1 is the list's top
   };
   Play game = Play::AtHome();
-  for (const auto& [label, language, scroll] : {Case{"Italiano", "Italian", 1}, {"हिन्दी", "Hindi", 0}}) {
+  for (const auto& [label, language, scroll] :
+       {Case{"Italiano", "Italian", 1}, {"Русский", "Russian", 1}, {"हिन्दी", "Hindi", 0}}) {
     SCOPED_TRACE(language);
     OpenFromSettings(game, "OpenLanguage");
     game.Find<ScrollView>().SetVerticalPosition(scroll);

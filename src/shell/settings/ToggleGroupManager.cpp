@@ -22,7 +22,7 @@ constexpr std::size_t kUnscrolled = 2;
 
 const std::array<ToggleGroupManager::Language, 20> ToggleGroupManager::names{{
     {"English", "English"},      {"Spanish", "Español"},  {"French", "Français"},  {"German", "Deutsch"},
-    {"Portuguese", "Português"}, {"Italian", "Italiano"}, {"Dutch", "Nederlands"}, {"Russian", "Pусский"},
+    {"Portuguese", "Português"}, {"Italian", "Italiano"}, {"Dutch", "Nederlands"}, {"Russian", "Русский"},
     {"Polish", "Polski"},        {"Swedish", "Svenska"},  {"Czech", "Čeština"},    {"Japanese", "日本語"},
     {"Hungarian", "Magyar"},     {"Korean", "한국어"},    {"Norwegian", "Norsk"},  {"Thai", "ไทย"},
     {"Finnish", "Suomi"},        {"Danish", "Dansk"},     {"Hindi", "हिन्दी"},      {"Arabic", "العربية"},
