@@ -62,7 +62,7 @@ TEST_F(LanguageTest, TheFirstFileWinsByKeyAndEachKeepsItsOwn) {
 TEST_F(LanguageTest, JapaneseAndThaiAreBrokenAtFixedPlacesThatSpareWords) {
   EXPECT_THAT(LineLengths(Repeated("a", 30), 3), ElementsAre(30));
   Speak("Japanese");
-  EXPECT_THAT(LineLengths(Repeated("あ", 30), 3), ElementsAre(14, 14, 2));
+  EXPECT_THAT(LineLengths(Repeated("あ", 30), 3), ElementsAre(14, 13, 3)) << "no stub of two on the last line";
   EXPECT_THAT(LineLengths(Repeated("あ", 14) + "\nい", 3), ElementsAre(14, 1));
   EXPECT_THAT(LineLengths(Repeated("あ", 30) + "</color>", 3), ElementsAre(38));
   EXPECT_THAT(LineLengths(Repeated("あ", 14) + "。" + Repeated("あ", 13) + "？", 3), ElementsAre(15, 14));
@@ -73,23 +73,12 @@ TEST_F(LanguageTest, JapaneseAndThaiAreBrokenAtFixedPlacesThatSpareWords) {
   EXPECT_EQ(LanguageText::GetNstring("ทั้งวันก็ไม่เจ็บ มีแต่คนวิ่งหลบ", 3), "ทั้งวันก็ไม่เจ็บ \nมีแต่คนวิ่งหลบ");
 }
 
-TEST_F(LanguageTest, ABrokenQuestionIsNotWrappedAgain) {
-  auto& label = Spawn<Label>();
-  LanguageText::ShowQuestion(label, "あ\nい");
-  EXPECT_FALSE(label.style.wraps);
-  LanguageText::ShowQuestion(label, "あい");
-  EXPECT_TRUE(label.style.wraps);
-}
-
 TEST_F(LanguageTest, ArabicKeepsItsOrderAndGetsWesternDigits) {
   PutAsset("Localization/Arabic/ui.json", R"({"Level": "مُستوى ٤٢"})");
   Speak("Arabic");
   LanguageService::ReadJsonFiles();
   EXPECT_EQ(LanguageService::GetStringByKey("Level"), "مُستوى 42");
   EXPECT_EQ(ShapeArabic("كِتَابٌ", VowelMarks::Hidden), "كتاب");
-  EXPECT_EQ(FixRow("اب جد هو", 4), "اب جد\nهو");
-  EXPECT_EQ(FixRow("unbreakable", 5), "unbreakable");
-  EXPECT_EQ(FixRow("", 5), "");
 }
 
 TEST_F(LanguageTest, ABuiltInLabelFollowsTheLanguagesThatHaveItsText) {

@@ -14,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
+#include "platform/Strings.h"
 
 namespace vx {
 namespace {
@@ -378,6 +379,28 @@ TEST_F(Drawing, TextWrapsAndThenShrinksUntilItFits) {
     EXPECT_LT(tight.fontSize, 60);
     EXPECT_LE(tight.size.x, 500);
     EXPECT_LE(tight.size.y, 160);
+  }
+}
+
+TEST_F(Drawing, AWrappedParagraphFillsItsLastLineRatherThanStrandATailThere) {
+  struct Case {
+    const char* head;
+    const char* tail;
+    const char* language;
+  };
+  for (const auto& [head, tail, language] : {Case{"ท้าทายราย", "วัน", "th"},
+                                             {"「一」を足すと「百」になる色はど", "れ？", "ja"},
+                                             {"كم عمر أحمد إذا كان عمر أخيه", " 25؟", "ar"},
+                                             {"and I light your", " way.", "en"}}) {
+    const std::string text = std::string(head) + tail;
+    SCOPED_TRACE(text);
+    const TextStyle style{.size = 60, .wraps = true, .language = language};
+    // Just too narrow for the tail, which breaking as late as possible would leave alone on a second line.
+    const float width = typesetter().Measure(head, style, {}).size.x + 1;
+    const TextMetrics metrics = typesetter().Measure(text, style, {width, 0});
+    EXPECT_EQ(metrics.lines, 2);
+    EXPECT_EQ(metrics.fontSize, 60);
+    EXPECT_LT(metrics.lineStarts.back(), strings::Length(head)) << "the last line holds more than the tail";
   }
 }
 

@@ -247,7 +247,7 @@ std::vector<std::string> Play::LayoutFaults() {
       fault("is cut off or under the banner");
     }
     if (label) {
-      const TextMetrics metrics = Resources::Get().typesetter().Measure(label->text, label->style, object.size);
+      const TextMetrics metrics = label->Metrics();
       const float size = metrics.fontSize * object.CanvasPose().scale.y;
       if (size < kSmallestText - 0.5f) fault(fmt::format("has text of size {:.0f}", size));
       if (metrics.missingGlyphs > 0) fault("has characters that no font holds");

@@ -30,17 +30,4 @@ std::string ShapeArabic(std::string_view text, VowelMarks marks) {
   return shaped;
 }
 
-std::string FixRow(std::string_view text, int maxChars) {
-  const std::vector<std::string> words = strings::Split(text, ' ');
-  std::string wrapped = words.front();
-  int lineLength = strings::Length(wrapped);
-  for (const std::string& word : std::span(words).subspan(1)) {
-    const int length = strings::Length(word);
-    const bool fits = lineLength + length <= maxChars;
-    wrapped += (fits ? ' ' : '\n') + word;
-    lineLength = fits ? lineLength + 1 + length : length;
-  }
-  return wrapped;
-}
-
 }  // namespace vx

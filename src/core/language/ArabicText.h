@@ -16,7 +16,4 @@ enum class VowelMarks { Shown, Hidden };
 /// Keeps or drops the vowel marks, and writes all digits as Western ones, like the game's counters.
 std::string ShapeArabic(std::string_view text, VowelMarks marks = VowelMarks::Shown);
 
-/// Wraps at blanks. The blank before a word is not counted, so a line can reach `maxChars` + 1 characters.
-std::string FixRow(std::string_view text, int maxChars);
-
 }  // namespace vx

@@ -7,6 +7,7 @@
 #include "core/language/ArabicText.h"
 #include "core/state/MPlayerPrefs.h"
 #include "engine/Resources.h"
+#include "engine/ui/Label.h"
 #include "platform/Log.h"
 #include "platform/RunLocal.h"
 
@@ -45,8 +46,19 @@ std::string ForDisplay(const std::string& text) { return IsArabic() ? ShapeArabi
 void LanguageService::ReadJsonFiles() {
   tables = Tables();
   const std::string language = MPlayerPrefs::GetLanguage();
+  Label::language = TagOf(language);
   for (const TextResource& resource : Resources::Get().LoadTexts("Localization/" + language)) Add(resource);
   if (Files().empty()) Log::Error("Localization Files Not Found : {}", language);
+}
+
+std::string LanguageService::TagOf(const std::string& language) {
+  static const std::unordered_map<std::string, std::string> kTags{
+      {"English", "en"}, {"Spanish", "es"},  {"Portuguese", "pt"}, {"German", "de"}, {"French", "fr"},
+      {"Italian", "it"}, {"Dutch", "nl"},    {"Russian", "ru"},    {"Polish", "pl"}, {"Swedish", "sv"},
+      {"Czech", "cs"},   {"Japanese", "ja"}, {"Hungarian", "hu"},  {"Korean", "ko"}, {"Norwegian", "nb"},
+      {"Thai", "th"},    {"Finnish", "fi"},  {"Danish", "da"},     {"Hindi", "hi"},  {"Arabic", "ar"}};
+  const auto tag = kTags.find(language);
+  return tag == kTags.end() ? "en" : tag->second;
 }
 
 const std::vector<std::string>& LanguageService::Files() { return tables->Files; }

@@ -8,8 +8,12 @@ namespace vx {
 
 class LanguageService {
  public:
-  /// Replaces all texts by those of the current language. Until then, look-ups see the previous one.
+  /// Replaces all texts by those of the current language, whose rules then break the labels' lines. Until then,
+  /// look-ups see the previous one.
   static void ReadJsonFiles();
+  /// The BCP 47 tag of one of the game's languages ("Thai" is "th"), by which text is broken into lines.
+  static std::string TagOf(const std::string& language);
+
   /// The resources read, in order.
   static const std::vector<std::string>& Files();
 

@@ -26,6 +26,7 @@ struct TextStyle {
   std::optional<Color> bottomColor;  ///< makes the letters a vertical gradient down to it
   float letterSpacing = 0;
   float lineSpacing = 0;
+  std::string language;  ///< a BCP 47 tag, which tells where lines may break; empty for English
 
   bool operator==(const TextStyle&) const = default;
 };

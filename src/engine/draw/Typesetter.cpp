@@ -27,6 +27,10 @@ constexpr float kShrinkStep = 0.94f;
 constexpr float kSmallestShrink = 0.3f;
 /// Marks and descenders may reach a little beyond the box, so the outer lines' leading does not count.
 constexpr float kLeadingAllowance = 0.2f;
+/// How closely a paragraph is narrowed to fill its last line.
+constexpr float kBalanceStep = 1;
+/// A last line with no more letters than this looks stranded.
+constexpr int kStubLetters = 2;
 
 int ToPango(float units) { return static_cast<int>(std::lround(units * PANGO_SCALE)); }
 float FromPango(int units) { return static_cast<float>(units) / PANGO_SCALE; }
@@ -56,12 +60,18 @@ class Paragraph {
     pango_layout_set_text(layout_.get(), valid.get(), -1);
     if (style.wraps && box.x > 0) pango_layout_set_width(layout_.get(), ToPango(box.x));
     for (Set(); !Fits() && shrink_ > kSmallestShrink; Set()) shrink_ *= kShrinkStep;
+    if (style.wraps && box.x > 0 && EndsInAStub()) Balance();
     Place();
   }
 
   TextMetrics Metrics() const {
-    return {size_, style_.size * shrink_, static_cast<int>(lines_.size()),
-            pango_layout_get_unknown_glyphs_count(layout_.get())};
+    TextMetrics metrics{size_, style_.size * shrink_, static_cast<int>(lines_.size()),
+                        pango_layout_get_unknown_glyphs_count(layout_.get())};
+    const char* text = pango_layout_get_text(layout_.get());
+    for (const Line& line : lines_) {
+      metrics.lineStarts.push_back(static_cast<int>(g_utf8_pointer_to_offset(text, text + line.text->start_index)));
+    }
+    return metrics;
   }
 
   /// The box around everything that Draw touches.
@@ -123,8 +133,50 @@ class Paragraph {
     }
   }
 
+  /// Whether a paragraph that wrapped ends in a line of one or two letters, or of a single word, which a reader
+  /// takes for a slip.
+  bool EndsInAStub() const {
+    int count = 0;
+    const PangoLogAttr* places = pango_layout_get_log_attrs_readonly(layout_.get(), &count);
+    const char* text = pango_layout_get_text(layout_.get());
+    for (std::size_t i = 1; i < lines_.size(); ++i) {
+      const PangoLayoutLine& line = *lines_[i].text;
+      const bool endsParagraph = i + 1 == lines_.size() || lines_[i + 1].text->is_paragraph_start;
+      if (line.is_paragraph_start || !endsParagraph) continue;
+      const auto begin = g_utf8_pointer_to_offset(text, text + line.start_index);
+      const auto end = g_utf8_pointer_to_offset(text, text + line.start_index + line.length);
+      int letters = 0;
+      bool oneWord = true;
+      for (auto place = begin; place < end; ++place) {
+        if (places[place].is_white) continue;
+        if (places[place].is_cursor_position) ++letters;
+        if (place > begin && places[place].is_line_break) oneWord = false;
+      }
+      if (letters <= kStubLetters || oneWord) return true;
+    }
+    return false;
+  }
+
+  /// Narrows the paragraph as far as it keeps its number of lines, so that the last takes its share of the words.
+  void Balance() {
+    const int lines = pango_layout_get_line_count(layout_.get());
+    int fits = pango_layout_get_width(layout_.get());
+    int tooNarrow = 0;
+    while (fits - tooNarrow > ToPango(kBalanceStep)) {
+      const int middle = tooNarrow + (fits - tooNarrow) / 2;
+      pango_layout_set_width(layout_.get(), middle);
+      (pango_layout_get_line_count(layout_.get()) > lines ? tooNarrow : fits) = middle;
+    }
+    pango_layout_set_width(layout_.get(), fits);
+    Set();
+  }
+
   Owned<PangoAttrList, pango_attr_list_unref> Attributes() const {
     Owned<PangoAttrList, pango_attr_list_unref> list(pango_attr_list_new());
+    // Pango breaks lines by the rules of the language: libthai's dictionary for Thai, kinsoku for Japanese.
+    if (!style_.language.empty()) {
+      pango_attr_list_insert(list.get(), pango_attr_language_new(pango_language_from_string(style_.language.c_str())));
+    }
     if (style_.letterSpacing != 0) {
       pango_attr_list_insert(list.get(), pango_attr_letter_spacing_new(ToPango(style_.letterSpacing * shrink_)));
     }

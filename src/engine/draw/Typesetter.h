@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/draw/Artwork.h"
 #include "engine/draw/TextStyle.h"
@@ -14,6 +15,7 @@ struct TextMetrics {
   float fontSize = 0;  ///< after shrinking to fit
   int lines = 0;
   int missingGlyphs = 0;
+  std::vector<int> lineStarts;  ///< the character of the text without markup that each line starts with
 };
 
 class Typesetter {

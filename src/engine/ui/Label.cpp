@@ -30,10 +30,10 @@ class Label::Lettering final : public Artwork {
   static std::size_t KeyOf(const std::string& text, const TextStyle& style, Color color) {
     const auto of = [](Color c) { return fmt::format("{},{},{},{}", c.r, c.g, c.b, c.a); };
     return std::hash<std::string>()(fmt::format(
-        "{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{},{}|{}|{}|{}|{}", text, of(color), style.font, style.size,
+        "{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{},{}|{}|{}|{}|{}|{}", text, of(color), style.font, style.size,
         static_cast<int>(style.align), static_cast<int>(style.verticalAlign), style.wraps, of(style.outlineColor),
         style.outlineWidth, of(style.shadowColor), style.shadowOffset.x, style.shadowOffset.y, style.shadowWidth,
-        of(style.bottomColor.value_or(color)), style.letterSpacing, style.lineSpacing));
+        of(style.bottomColor.value_or(color)), style.letterSpacing, style.lineSpacing, style.language));
   }
 
   std::string text_;
@@ -41,14 +41,25 @@ class Label::Lettering final : public Artwork {
   Color color_;
 };
 
-float Label::PreferredWidth() const { return Resources::Get().typesetter().Measure(text, style, {}).size.x; }
+float Label::PreferredWidth() const { return Resources::Get().typesetter().Measure(text, DrawnStyle(), {}).size.x; }
+
+TextMetrics Label::Metrics() const {
+  return Resources::Get().typesetter().Measure(text, DrawnStyle(), object().LocalRect().Size());
+}
+
+TextStyle Label::DrawnStyle() const {
+  TextStyle drawn = style;
+  if (drawn.language.empty()) drawn.language = language;
+  return drawn;
+}
 
 void Label::Draw(Painter& painter) {
   if (text.empty()) return;
   // Alpha is applied when drawing, so that a fade does not set the text again in every frame.
   const Color opaque = color.WithAlpha(1);
-  if (!lettering_ || !lettering_->Shows(text, style, opaque)) {
-    lettering_ = std::make_shared<Lettering>(text, style, opaque);
+  const TextStyle drawn = DrawnStyle();
+  if (!lettering_ || !lettering_->Shows(text, drawn, opaque)) {
+    lettering_ = std::make_shared<Lettering>(text, drawn, opaque);
   }
   painter.Paint(lettering_, object().LocalRect(), kWhite.WithAlpha(color.a));
 }

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "engine/draw/TextStyle.h"
+#include "engine/draw/Typesetter.h"
 #include "engine/ui/Graphic.h"
+#include "platform/RunLocal.h"
 
 namespace vx {
 
@@ -19,11 +21,19 @@ class Label : public Graphic {
   std::string text;
   TextStyle style;
 
+  /// The language of the game's texts, a BCP 47 tag, for the labels whose style names none.
+  static inline RunLocal<std::string> language;
+
   /// The width of the text at full size, without wrapping.
   float PreferredWidth() const;
+  /// The text as it is drawn in the object's rectangle: its lines, and its size after shrinking.
+  TextMetrics Metrics() const;
 
  private:
   class Lettering;
+
+  /// The style with the language that breaks its lines.
+  TextStyle DrawnStyle() const;
 
   void Draw(Painter& painter) override;
 

@@ -1,6 +1,6 @@
 #include "riddle/board/Letter.h"
 
-#include "platform/Strings.h"
+#include "engine/draw/LineBreaks.h"
 #include "riddle/board/BoardStyle.h"
 
 namespace vx {
@@ -12,7 +12,7 @@ constexpr float kWordGap = 0.5f;
 
 }  // namespace
 
-void Letter::InitLetter(const std::string& text) { keyText->text = value = strings::Characters(text).at(0); }
+void Letter::InitLetter(const std::string& text) { keyText->text = value = Graphemes(text).at(0); }
 
 void Letter::SetSTransform(float xpadding, int valueLength) {
   object().position = kRiddleBoard.Directed({(valuenum - (valueLength - 1) / 2.0f) * xpadding, 0});
@@ -28,7 +28,7 @@ void Letter::SetTransform(float xpadding, float ypadding, const std::vector<std:
 std::vector<Letter::Line> Letter::GetPosBase(const std::vector<std::string>& phase) {
   std::vector<Line> lines(1);
   for (const std::string& word : phase) {
-    const int length = strings::Length(word);
+    const int length = static_cast<int>(Graphemes(word).size());
     if (lines.back().lineLength + length + kWordGap * lines.back().lineCount > kLineLetters) lines.emplace_back();
     lines.back().lineLength += length;
     ++lines.back().lineCount;

@@ -1,4 +1,5 @@
-// One letter of a solved answer, as the level-complete panel spells it out.
+// One letter of a solved answer, as the level-complete panel spells it out. Such a letter is a grapheme cluster, so
+// that a Thai or Hindi mark stays on the tile of its letter.
 #pragma once
 
 #include <string>
@@ -20,7 +21,7 @@ class Letter : public Component {
   int wordIndex = 0;
   Ref<Label> keyText;
 
-  /// Takes the first character.
+  /// Takes the first grapheme cluster.
   void InitLetter(const std::string& text);
   /// Places it in one row of `valueLength` letters.
   void SetSTransform(float xpadding, int valueLength);

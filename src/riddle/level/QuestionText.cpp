@@ -6,15 +6,14 @@
 namespace vx {
 namespace {
 
-constexpr int kMostLines = 4;
 constexpr float kFadeTime = 0.3f;
 
 }  // namespace
 
 void QuestionText::InitQuestionNTip(const std::string& question) {
   if (IsArabic() && Qtext->style.align == Align::Left) Qtext->style.align = Align::Right;
-  LanguageText::ShowQuestion(*Qtext,
-                             IsArabic() ? ShapeArabic(question) : LanguageText::GetNstring(question, kMostLines));
+  // Wrapped at the label's own width, which a wider screen widens, and where the language allows a break.
+  LanguageText::ShowQuestion(*Qtext, IsArabic() ? ShapeArabic(question) : question);
 }
 
 void QuestionText::resetquestion() {

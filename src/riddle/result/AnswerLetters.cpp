@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/draw/LineBreaks.h"
 #include "platform/Strings.h"
 #include "riddle/board/Letter.h"
 
@@ -41,7 +42,7 @@ void AnswerLetters::Build(const std::vector<std::string>& phase) {
   const float scale = std::min(ScaleFor(longest + 0.5f * lines.front().lineCount),
                                object().size.y / (kPitch.y * static_cast<float>(lines.size())));
   for (int word = 0; word < std::ssize(words); ++word) {
-    for (const std::string& character : strings::Characters(words[word])) {
+    for (const std::string& character : Graphemes(words[word])) {
       Letter& letter = NewLetter(character);
       letter.SetTransform(kPitch.x * scale, kPitch.y * scale, words, word);
       Resize(letter, scale);
@@ -51,7 +52,7 @@ void AnswerLetters::Build(const std::vector<std::string>& phase) {
 
 void AnswerLetters::BuildRow(const std::vector<std::string>& phase) {
   ResetWord();
-  const std::vector<std::string> characters = strings::Characters(strings::Join(WordsOf(phase)));
+  const std::vector<std::string> characters = Graphemes(strings::Join(WordsOf(phase)));
   const int length = static_cast<int>(characters.size());
   const float scale = ScaleFor(static_cast<float>(length));
   for (const std::string& character : characters) {

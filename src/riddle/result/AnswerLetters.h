@@ -1,4 +1,5 @@
-// Spells the solved answer out on the level-complete panel, one falling letter after another.
+// Spells the solved answer out on the level-complete panel, one falling letter after another. A letter here is what a
+// reader sees as one, a grapheme cluster, where the board's keys hold one code point each.
 #pragma once
 
 #include <string>

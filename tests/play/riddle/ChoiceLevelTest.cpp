@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "platform/Strings.h"
+#include "riddle/board/Letter.h"
 #include "riddle/choice/SpecialTriviaCtrl.h"
 #include "riddle/result/SuccessPanel.h"
 #include "support/MainSequence.h"
@@ -79,6 +81,37 @@ TEST(ChoiceLevel, TapsCountOnceTheThirdOptionStandsAndAQuickWinStopsTheFourth) {
     const bool isRight = level.isOptionRight(*button);
     EXPECT_EQ(button->object().scale.x, isRight ? 1 : 0) << button->option;
     EXPECT_EQ(button->optionBtn->sprite.Name(), isRight ? "ui/slab/green" : "ui/slab/blue");
+  }
+}
+
+TEST(ChoiceLevel, ThePanelGivesEachMarkTheTileOfItsLetter) {
+  struct Case {
+    const char* language;
+    int level;
+    const char* answer;
+    std::vector<std::string> tiles;
+  };
+  const Case cases[]{
+      {"Thai", 11, "น้ำใจ", {"น้ำ", "ใ", "จ"}},
+      {"Hindi", 10, "जापान", {"जा", "पा", "न"}},
+      {"Arabic", 9, "بيت الشِّعر", {"ب", "ي", "ت", "ا", "ل", "شِّ", "ع", "ر"}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.language);
+    const std::string language = each.language;
+    Play game = Play::AtLevel(1)
+                    .With("Language", language)
+                    .With(language + "Level", each.level)
+                    .With(language + "PlayingLevel", each.level);
+    game.TapText(each.answer);
+    game.WaitForPopup("SuccessPanel");
+    game.Wait(1.5);
+    std::vector<std::string> tiles;
+    for (const Letter* letter : game.harness().game.stage.root().GetAll<Letter>()) {
+      if (letter->object().IsShown()) tiles.push_back(letter->keyText->text);
+    }
+    EXPECT_EQ(tiles, each.tiles);
+    for (const std::string& tile : tiles) EXPECT_FALSE(strings::IsCombiningMark(tile)) << tile;
   }
 }
 

@@ -27,8 +27,6 @@ namespace {
 constexpr const char* kTestProgressKey = "DailyTriviaJindu_Test";
 constexpr int kChallengeQuestions = 3;
 constexpr int kChallengeOptions = 3;
-constexpr int kArabicLineLength = 30;
-constexpr int kMostLines = 4;
 
 constexpr float kGivenAnswerTime = 1.5f;
 constexpr float kEndPanelAfter = 0.5f;
@@ -94,13 +92,11 @@ void TriviaControl::StartRun(DayGameData from) {
   StartClock();
 }
 
+// The question label wraps at the width it has, where its language allows a break.
 void TriviaControl::PrepareTexts() {
-  if (!IsArabic()) {
-    question = LanguageText::GetNstring(question, kMostLines);
-    return;
-  }
+  if (!IsArabic()) return;
   QuestionText->style.align = Align::Right;
-  question = ShapeArabic(FixRow(question, kArabicLineLength), VowelMarks::Hidden);
+  question = ShapeArabic(question, VowelMarks::Hidden);
   for (std::string& option : options) option = ShapeArabic(option);
 }
 
