@@ -6,6 +6,7 @@
 
 #include "engine/EngineTest.h"
 #include "engine/Resources.h"
+#include "engine/draw/LineBreaks.h"
 #include "engine/draw/Markup.h"
 #include "engine/draw/Offscreen.h"
 #include "engine/draw/Painter.h"
@@ -401,6 +402,25 @@ TEST_F(Drawing, AWrappedParagraphFillsItsLastLineRatherThanStrandATailThere) {
     EXPECT_EQ(metrics.lines, 2);
     EXPECT_EQ(metrics.fontSize, 60);
     EXPECT_LT(metrics.lineStarts.back(), strings::Length(head)) << "the last line holds more than the tail";
+  }
+}
+
+TEST_F(Drawing, JapaneseBreaksBetweenPhrasesAndNeverInsideAWord) {
+  // A bar marks every place where a line may start.
+  for (const std::string phrased :
+       {"雨の|日だけ、|頭の|上で|ぱっと|開く花は|なあに？",
+        "首を|横に|ふってばかりなのに、|夏は|みんなに|好かれるのは？", "ほんの|少しの|貯金でも、|続ければ|大金に。",
+        "お父さんが|食べ物を|真ん中に", "フラミンゴが|ピンク色なのは", "「はし」はどれ？|「ミルク」が",
+        "噴火で|埋もれた|サグラダ・ファミリア"}) {
+    SCOPED_TRACE(phrased);
+    const std::string text = strings::Replaced(phrased, "|", "");
+    const std::vector<bool> allowed = AllowedLineStarts(text, "ja");
+    std::string marked;
+    const std::vector<std::string> characters = strings::Characters(text);
+    for (std::size_t place = 0; place < characters.size(); ++place) {
+      marked += (place > 0 && allowed[place] ? "|" : "") + characters[place];
+    }
+    EXPECT_EQ(marked, phrased);
   }
 }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/Owned.h"
+#include "engine/draw/LineBreaks.h"
 #include "engine/draw/Markup.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -48,6 +49,23 @@ void KeepKoreanWordsWhole(const char* text, PangoAttrList* attributes) {
     whole->start_index = all.find_last_of(" \n", at - text) + 1;
     whole->end_index = std::min(all.find_first_of(" \n", at - text), all.size());
     pango_attr_list_change(attributes, whole);
+  }
+}
+
+/// Pango's own rules let Japanese break between any two kana; the phrases of `AllowedLineStarts` read far better.
+void KeepJapanesePhrasesWhole(const char* text, PangoAttrList* attributes) {
+  const std::vector<bool> allowed = AllowedLineStarts(text, "ja");
+  const char* phrase = text;
+  std::size_t place = 1;
+  for (const char* at = *text ? g_utf8_next_char(text) : text;; at = g_utf8_next_char(at), ++place) {
+    if (*at && !allowed[place]) continue;
+    // Each phrase gets an attribute of its own, since merged ones would hide the break between them.
+    PangoAttribute* whole = pango_attr_allow_breaks_new(false);
+    whole->start_index = static_cast<guint>(phrase - text);
+    whole->end_index = static_cast<guint>(at - text);
+    pango_attr_list_insert(attributes, whole);
+    if (!*at) break;
+    phrase = at;
   }
 }
 
@@ -181,6 +199,8 @@ class Paragraph {
       pango_attr_list_insert(list.get(), pango_attr_letter_spacing_new(ToPango(style_.letterSpacing * shrink_)));
     }
     if (style_.wraps) KeepKoreanWordsWhole(pango_layout_get_text(layout_.get()), list.get());
+    if (style_.wraps && style_.language == "ja")
+      KeepJapanesePhrasesWhole(pango_layout_get_text(layout_.get()), list.get());
     const auto channel = [](float value) { return static_cast<guint16>(value * 0xffff); };
     for (const Markup::Span& span : markup_.spans) {
       const auto add = [&](PangoAttribute* attribute) {
