@@ -38,7 +38,8 @@ class LiveMode : public Component {
   virtual VideoSource AdvertSource() const { return VideoSource::Playing; }
   /// Whether the back key, with no popup open, opens the pause panel.
   virtual bool PausesOnBackKey() const { return false; }
-  /// The shop has come over the level, or gone again. Only the main sequence stands still under it.
+  /// The shop or the sign-in cards have come over the level, or gone again. Only the main sequence stands still
+  /// under them.
   virtual void SetCovered(bool /*isCovered*/) {}
   /// Holds and releases a countdown while the rate prompt is open.
   virtual void SetTimePause() {}

@@ -103,6 +103,7 @@ TEST_F(Finger, AFieldBeingEditedKeepsTheKeysToItself) {
   Send(KeyEvent{Key::Backspace});
   Send(KeyEvent{Key::Back});
   EXPECT_FALSE(Input::For(bystander).WentDown(Key::Back));
+  EXPECT_TRUE(Input::Global().WentDown(Key::Back)) << "a wait for any key at all hears it";
   Send(TextEvent{"x"});
   EXPECT_EQ(field.label->text, "Zoë");
   Send(KeyEvent{Key::Back});

@@ -20,7 +20,8 @@ TEST(DamagedValues, AreRepairedAtTheStartAndLogged) {
             {"English_PicLevel", "text", 1},
             {"Language", "Eng", "English"},
             {"English_DailyIndex", kHuge, 99'999},
-            {"Bonus Count", std::numeric_limits<int>::min(), 0}};
+            {"Bonus Count", std::numeric_limits<int>::min(), 0},
+            {"Total_signdays", -7, 1}};
   for (const auto& [key, damaged, repaired] : cases) {
     SCOPED_TRACE(key);
     Play game = Play::AtHome().With("GermanLevel", 9).With(key, damaged);

@@ -131,6 +131,19 @@ TEST(Home, AVisitMakesOnlyTheFirstOfferThatIsDue) {
   }
 }
 
+TEST(Home, APopupOpenedAsTheIntroEndsPutsOffTheOfferUntilItCloses) {
+  for (const auto& [firstStart, offer] : {std::pair{true, "CoinBox"}, {false, "ThemeChange"}}) {
+    // Else a returning player who has signed in today and never seen the theme offer.
+    Play game =
+        firstStart ? Play::NewInstall() : Play::NewInstall().With("FirstTime", 1).With("Date", "2999/01/01 00:00:00");
+    game.Tap("OnSettingBtnClick");
+    game.WaitForPopup("SettingPanel");
+    game.Wait(3);
+    game.Back();
+    game.WaitForPopup(offer);
+  }
+}
+
 TEST(Home, ASecondVisitCountsNoLoginAndOffersNoTheme) {
   Play game = Play::AtHome().With("TestRank", 1).With("InstallTime", "2027/03/03 10:00:00");
   game.prefs().Delete("HasShowTheme");

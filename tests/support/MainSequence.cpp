@@ -71,9 +71,12 @@ bool GoOn(Play& game) {
   const SuccessPanel& panel = *SuccessPanel::single;
   game.WaitUntil("the next button", [&] { return panel.nextbtn_->object().IsShown(); });
   game.Wait(kPopupTime);
+  // A chest asks for its tap once it takes one, and until it has opened the next button takes none.
+  game.WaitUntil("the chest or the next button",
+                 [&] { return panel.chestPrompt->IsShown() || game.CanTap("NextLevel"); });
   const bool hasChest = panel.chestPrompt->IsShown();
   if (hasChest) {
-    game.WaitUntil("the chest", [&] { return panel.boxAnim->isActive; });
+    EXPECT_TRUE(panel.boxAnim->isActive);
     game.harness().Tap(game.harness().game.stage.viewport.CanvasToScreen(panel.boxAnim->object().CanvasPosition()));
   }
   game.Tap<nextbtn>();

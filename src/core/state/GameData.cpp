@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/language/LanguageService.h"
 #include "core/state/GameCommon.h"
@@ -88,6 +89,8 @@ void RepairDamagedValues() {
   KeepWithin(PlayerKeyManager::coin, 0, kMostCoins);
   // The passes towards the next coin chest.
   KeepWithin(PlayerKeyManager::BONUS_COUNT, 0, kMostPasses);
+  // The sign-in days count from 1, and the draws of the sign-in boxes go by them. Counting on stops at the top.
+  KeepWithin(PlayerKeyManager::totalSignDays, 1, std::numeric_limits<int>::max());
   for (const std::string name : GameData::language) {
     for (const char* counter :
          {PlayerKeyManager::LEVEL, kPlayingLevel, kPictureLevel, kPhraseLevel, kEmojiLevel, kDailyIndex}) {

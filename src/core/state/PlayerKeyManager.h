@@ -9,6 +9,7 @@ struct PlayerKeyManager {
   static constexpr const char* coin = "Total Coin";
   static constexpr const char* date = "Date";  ///< of the last sign-in
   static constexpr const char* signdays = "Sign Days";
+  static constexpr const char* totalSignDays = "Total_signdays";
   static constexpr const char* LEVEL = "Level";  ///< follows a language's name
   static constexpr const char* LANGUAGE = "Language";
   static constexpr const char* collectionCount = "CollectionCount";

@@ -24,7 +24,7 @@
 namespace vx {
 namespace {
 
-constexpr const char* kTotalDaysKey = "Total_signdays";
+constexpr const char* kTotalDaysKey = PlayerKeyManager::totalSignDays;
 constexpr int kLastGuidedLevel = 2;
 
 constexpr float kMultipliedAfter = 0.5f;

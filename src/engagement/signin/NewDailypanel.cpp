@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "services/ads/ADloading.h"
 #include "services/ads/AdManager.h"
+#include "shell/LiveMode.h"
 #include "shell/coins/CoinPanel.h"
 
 namespace vx {
@@ -26,6 +27,16 @@ void NewDailypanel::OnCreated() {
 void NewDailypanel::Open() {
   MPlayerPrefs::SetInt(PlayerKeyManager::tutorialstep, -1);
   object().SetActive(true);
+}
+
+void NewDailypanel::OnShown() {
+  Init();
+  // The cards open at the next level, whose clock must not count the time spent on them.
+  if (LiveMode::current) LiveMode::current->SetCovered(true);
+}
+
+void NewDailypanel::OnHidden() {
+  if (LiveMode::current) LiveMode::current->SetCovered(false);
 }
 
 void NewDailypanel::Init() {

@@ -42,7 +42,8 @@ class NewDailypanel : public Component {
 
  private:
   void OnCreated() override;
-  void OnShown() override { Init(); }
+  void OnShown() override;
+  void OnHidden() override;
 
   int totalReward = 0;
   bool gotReward = false;

@@ -14,6 +14,8 @@ const InputState& Input::For(const Object& asker) {
   return !input.frameCaptor_ || asker.IsUnder(*input.frameCaptor_) ? input.state_ : kNothing;
 }
 
+const InputState& Input::Global() { return Stage::Get().input.state_; }
+
 void Input::Capture(Object& captor) {
   Release(captor);
   captors_.emplace_back(captor);

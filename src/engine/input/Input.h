@@ -53,6 +53,9 @@ class Input {
  public:
   /// This frame's input as `asker` may see it: nothing while another object has captured it.
   static const InputState& For(const Object& asker);
+  /// This frame's input whoever has captured it, for a wait that any key or touch at all ends. A captor that also
+  /// waits for a touch would otherwise starve it.
+  static const InputState& Global();
 
   void Push(InputEvent event) { queue_.push_back(std::move(event)); }
 

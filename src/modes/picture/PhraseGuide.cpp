@@ -46,7 +46,7 @@ Routine PhraseGuide::GuidePart1() {
   co_await WaitForAdvance();
   tips->SetText(Highlighted(kComeBack));
   LiftPicture();
-  while (Input::For(object()).pointerHeld) co_await NextFrame();
+  while (Input::Global().pointerHeld) co_await NextFrame();
   co_await WaitForAdvance();
   Finish(Plain(kComeBack), "PhraseGuide_Level1");
 }
@@ -75,7 +75,8 @@ Routine PhraseGuide::WaitForAdvance() {
   for (;;) {
     co_await NextFrame();
     if (PanelManager::single->activePanel) continue;  // the player is busy with a popup over the guide
-    const InputState& input = Input::For(object());
+    // Whoever holds the input: the guide's mask keeps the taps from the one that does.
+    const InputState& input = Input::Global();
     if (input.AnythingWentDown() || input.pointerMove != Vec2{}) co_return;
   }
 }

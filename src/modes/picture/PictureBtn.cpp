@@ -31,7 +31,9 @@ void PictureBtn::OnShown() {
 
 int PictureBtn::UnlockLevel() const { return UnlockLevelTest.GetPicmodeLevel(); }
 
-bool PictureBtn::HasLevelLeft() const { return GameData::picLevel() <= GameData::GetPicCount(); }
+bool PictureBtn::HasLevelsLeft() { return GameData::picLevel() <= GameData::GetPicCount(); }
+
+bool PictureBtn::HasLevelLeft() const { return HasLevelsLeft(); }
 
 void PictureBtn::Enter() { CutAnim::single->LoadScene_Picture(); }
 

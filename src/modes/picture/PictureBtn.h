@@ -18,6 +18,8 @@ class PictureBtn : public ModeEntry {
   /// A new player holds one. Entering the mode takes none.
   static int ticketCount();
   static void AddTicket();
+  /// Whether the player's next picture level exists.
+  static bool HasLevelsLeft();
 
  private:
   void OnCreated() override;

@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include "analytics/reporters/ModeReport.h"
+#include "core/language/LanguageService.h"
 #include "core/state/GameCommon.h"
 #include "core/state/GameData.h"
+#include "modes/picture/PictureBtn.h"
 #include "riddle/level/MainPass.h"
 #include "services/ads/AdManager.h"
 #include "shell/coins/CoinPanel.h"
@@ -12,6 +14,11 @@
 #include "shell/transition/CutAnim.h"
 
 namespace vx {
+namespace {
+
+constexpr float kNoticeTime = 1;
+
+}  // namespace
 
 void TicketPanel::OnCreated() { RewardTable::OnPayout(RewardId::PictureTicket, *this, &TicketPanel::AddTicket); }
 
@@ -31,14 +38,25 @@ void TicketPanel::OpenPanel() { PanelManager::single->OpenTicketPanel(); }
 
 void TicketPanel::ClosePanel() { PanelManager::single->CloseTicketPanel(); }
 
+bool TicketPanel::LetsIn() {
+  if (PictureBtn::HasLevelsLeft()) return true;
+  hintObject->SetText(LanguageService::GetStringByKey("ComingSoon"));
+  hintObject->Show(kNoticeTime);
+  return false;
+}
+
 void TicketPanel::OnClickCoin() {
+  // The coins would buy a scene that leaves again at once.
+  if (!LetsIn()) return;
   if (GameCommon::totalCoin() < kPrice) return PanelManager::single->OpenShopPanel();
   CoinPanel::single->SpendCoin(kPrice);
   CutAnim::single->LoadScene_Picture();
   PictureModeReport::Report_StartWithCoin();
 }
 
-void TicketPanel::OnClickAD() { AdManager::_instance->UserChoseToWatchAd(RewardId::PictureTicket); }
+void TicketPanel::OnClickAD() {
+  if (LetsIn()) AdManager::_instance->UserChoseToWatchAd(RewardId::PictureTicket);
+}
 
 void TicketPanel::AddTicket() {
   adbtn->object().Get<ButtonColor>()->SetGrey();

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "shell/popups/Popup.h"
 #include "shell/widgets/ButtonColor.h"
+#include "shell/widgets/HintObject.h"
 
 namespace vx {
 
@@ -17,6 +18,8 @@ class TicketPanel : public Popup<TicketPanel, PopupId::Ticket> {
   Ref<Label> expText;
   Ref<Label> expText2;
   Ref<Button> adbtn;  ///< with a ButtonColor
+  /// Says that the mode has no level left, in place of letting in.
+  Ref<HintObject> hintObject;
 
   void OpenPanel();
   void ClosePanel();
@@ -30,6 +33,9 @@ class TicketPanel : public Popup<TicketPanel, PopupId::Ticket> {
  private:
   void OnCreated() override;
   void OnShown() override;
+
+  /// Whether the mode has a level to let the player into; otherwise the notice says so.
+  bool LetsIn();
 };
 
 }  // namespace vx

@@ -102,6 +102,7 @@ Routine TriviaSuccessPanel::GetCoinBox() {
   co_await Seconds(kChestAfter);
   review->SetActive(false);
   boxAnim->ShowBox();
+  co_await boxAnim->UntilItTakesTaps();
   chestPrompt->SetActive(true);
   while (!boxAnim->isopened) co_await NextFrame();
   chestPrompt->SetActive(false);
@@ -117,8 +118,11 @@ void TriviaSuccessPanel::AddCoin() {
 }
 
 Routine TriviaSuccessPanel::SliderToZero() {
-  co_await rewardSlider->Drain();
-  rewardSlider->SetText(0, CostTest.GetBoxRewardPer());
+  // A chest owed from an earlier win leaves the wins made since on the bar.
+  const int per = CostTest.GetBoxRewardPer();
+  const int since = GameCommon::bonus() % per;
+  co_await rewardSlider->Drain(static_cast<float>(since) / static_cast<float>(per));
+  rewardSlider->SetText(since, per);
 }
 
 }  // namespace vx

@@ -68,8 +68,10 @@ Routine Special::ShowTips() {
   Tips->SetActive(true);
   Log::Info("### Step 1");
 
-  const auto isTouched = [this] {
-    const InputState& input = Input::For(object());
+  // Any touch at all ends it, also one while a veil holds the input, such as the sign-in cards': the tip's shield
+  // keeps every tap from that veil, and each would wait for the other.
+  const auto isTouched = [] {
+    const InputState& input = Input::Global();
     return input.AnythingWentDown() || input.pointerMove != Vec2{};
   };
   while (!isTouched()) co_await NextFrame();

@@ -300,6 +300,7 @@ Routine SuccessPanel::GetCoinBox() {
   co_await Seconds(kChestAfter);
   FadeResult(0, kMakeWayTime);
   boxAnim->ShowBox();
+  co_await boxAnim->UntilItTakesTaps();
   chestPrompt->SetActive(true);
   while (!boxAnim->isopened) co_await NextFrame();
   chestPrompt->SetActive(false);
@@ -326,9 +327,11 @@ void SuccessPanel::ClearSlider() {
 }
 
 Routine SuccessPanel::SliderToZero() {
-  co_await rewardSlider->Drain();
+  // A chest owed from an earlier pass leaves the passes made since on the bar.
+  const int since = bonus % ChestPeriod();
+  co_await rewardSlider->Drain(ShareOfPeriod(since));
   ShowEncourageText(0);
-  SetBarText(0);
+  SetBarText(since);
 }
 
 // ---- Encouragement and rating

@@ -3,6 +3,7 @@
 #include "engine/Resources.h"
 #include "modes/picture/PicRewardPanel.h"
 #include "modes/picture/TicketPanel.h"
+#include "scenes/kit/Adverts.h"
 #include "scenes/kit/Kit.h"
 #include "shell/widgets/ButtonAnim.h"
 
@@ -101,6 +102,8 @@ void BuildTicketPanel(Object& popups, const Theme& theme) {
       .At(0, -340)
       .OnTap(panel, &TicketPanel::Go);
   ui::CloseButton(card, "ClosePanel").OnTap(panel, &TicketPanel::ClosePanel);
+  // Over the explanation, which it answers for as long as it shows.
+  panel.hintObject = ui::Notice(card, "ComingSoon", Text("ComingSoon")).At(0, 20).Size(780, 170);
 }
 
 PicRewardPanel& BuildPicRewardPanel(Object& popups, const Theme& theme) {

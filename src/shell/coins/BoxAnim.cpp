@@ -64,6 +64,10 @@ Routine BoxAnim::ShowBoxAnim() {
   }
 }
 
+Routine BoxAnim::UntilItTakesTaps() {
+  while (!isActive && !isopened) co_await NextFrame();
+}
+
 float BoxAnim::OpenBoxAndReturnTime() {
   isActive = false;
   StartRoutine(&BoxAnim::OpenBoxAnim);

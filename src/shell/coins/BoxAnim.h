@@ -34,6 +34,8 @@ class BoxAnim : public Component {
 
   /// Calls it to its parent's origin, to wait for a tap anywhere.
   void ShowBox();
+  /// For a routine of the panel: until a tap would open the shown chest, or it has opened.
+  Routine UntilItTakesTaps();
   /// Returns the length of the opening frames.
   float OpenBoxAndReturnTime();
   void OnClickOpenedBox() { OpenBoxAndReturnTime(); }

@@ -38,7 +38,7 @@ void RewardSlider::SetProgress(float pg) {
 
 Routine RewardSlider::Fill(float goal) { return Glide(goal, kArrived); }
 
-Routine RewardSlider::Drain() { return Glide(0, kEmpty); }
+Routine RewardSlider::Drain(float floor) { return Glide(floor, kEmpty); }
 
 Routine RewardSlider::Glide(float goal, float nearEnough) {
   while (std::abs(main_Img->fill - goal) >= nearEnough) {

@@ -19,7 +19,8 @@ class RewardSlider : public Component {
 
   // For a routine of the panel: the bar glides there, ever more slowly.
   Routine Fill(float goal);
-  Routine Drain();
+  /// Down to `floor`, which is empty by default.
+  Routine Drain(float floor = 0);
 
  private:
   Routine Glide(float goal, float nearEnough);

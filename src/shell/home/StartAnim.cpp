@@ -4,6 +4,7 @@
 
 #include "platform/Platform.h"
 #include "shell/home/StartGame.h"
+#include "shell/popups/PanelManager.h"
 
 namespace vx {
 namespace {
@@ -32,6 +33,8 @@ Routine StartAnim::Intro() {
   co_await Seconds(kLetterInterval);
   OnGrowIn();
   co_await GrowIn();
+  // The gear takes taps before the last button has grown, and the manager would refuse the offer over its panel.
+  while (PanelManager::single->activePanel) co_await NextFrame();
   over_ = true;
   StartGame::_instance->ShowOffer();
 }

@@ -1,12 +1,14 @@
 #include <limits>
 
 #include "engagement/DayBoundary.h"
+#include "engagement/missions/MissionControl.h"
 #include "engagement/signin/DailyPanel.h"
 #include "engagement/signin/DailyTest.h"
 #include "engagement/signin/NewDailypanel.h"
 #include "play/engagement/SignIns.h"
 #include "riddle/level/GameControl.h"
 #include "services/ads/RewardTable.h"
+#include "support/Board.h"
 
 namespace vx {
 namespace {
@@ -174,6 +176,20 @@ TEST(SignIn, APopupOfTheSameLevelStartWaitsUnderTheCards) {
   }
 }
 
+TEST(SignIn, TheNextLevelsClockStandsStillUnderTheCards) {
+  Play game = Play::AtLevel(11);
+  game.prefs().Set("Date", "2027/03/04 20:00:00");
+  GameControl::single->NextLevel();
+  game.Wait(45);
+  ClaimFreeCard(game);
+  Mission& mission = MissionControl::mission_list->front() = {.type = "Excellent"};
+  board::Solve(game);
+  game.WaitForPopup("SuccessPanel");
+  game.Wait(1);
+  EXPECT_TRUE(game.Shows("Excellent"));
+  EXPECT_EQ(mission.now_progress, 1);
+}
+
 TEST(SevenDays, TheLastDayIsDoubledAndTheThemeIsOfferedAfterwards) {
   Play game = Play::AtHome().InTestMode().WithAdverts().With("Sign Days", 5);
   game.prefs().Delete("HasShowTheme");
@@ -219,6 +235,17 @@ TEST(ThreeBoxes, OnlyTheFirstTapPaysAndItPaysEveryPart) {
   game.WaitForPopup("");
   EXPECT_EQ(game.Coins(), 125);
   EXPECT_EQ(game.prefs().GetInt("SearchNunbers"), 4);
+}
+
+TEST(ThreeBoxes, ADamagedCountOfDaysIsRepairedBeforeItsDraw) {
+  Play game = Play::AtHome().InTestMode().With("DailyID", 2).With("Total_signdays", -3);
+  OpenForTester(game, "SignInDrawnBoxes");
+  EXPECT_EQ(game.log().Count("Total_signdays is damaged"), 1);
+  game.Tap<DailyBox>();
+  game.WaitForPopup("");
+  game.Wait(1);
+  EXPECT_EQ(game.Coins(), 25) << "the second day";
+  EXPECT_EQ(game.prefs().GetInt("Total_signdays"), 2);
 }
 
 TEST(SignIn, EveryPanelFitsEveryScreen) {

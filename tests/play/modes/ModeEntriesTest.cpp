@@ -88,6 +88,26 @@ TEST(PictureTickets, ThePanelLetsInForAVideo) {
   EXPECT_THAT(game.TakeEvents(), Contains("AdsSource FullAds=PlayPictureMode"));
 }
 
+TEST(PictureTickets, WithNoLevelLeftThePanelTakesNothingAndSaysSo) {
+  Play game = Before(kPicture, 1).WithCoins(30).WithAdverts({"rewarded"});
+  game.Wait(1);
+  game.prefs().Set(kPicture.LevelKey(), GameData::GetPicCount() + 1);
+  const std::string home = game.Scene();
+  TicketPanel::single->OpenPanel();
+  game.Wait(0.5);
+  for (const char* button : {"OnClickAD", "OnClickCoin"}) {
+    game.Tap(button);
+    EXPECT_TRUE(game.Shows("New levels are coming soon!")) << button;
+    EXPECT_THAT(game.LayoutFaults(), IsEmpty()) << button;
+    game.Wait(2);
+    EXPECT_FALSE(game.Shows("New levels are coming soon!")) << button;
+    EXPECT_FALSE(game.CanTap("CloseAdvert")) << button;
+    EXPECT_EQ(game.Scene(), home) << button;
+  }
+  EXPECT_EQ(game.Popup(), "TicketPanel");
+  EXPECT_EQ(game.Coins(), 30);
+}
+
 void TapChests(Play& game, int first, int last) {
   for (int i = first; i <= last; ++i) {
     const Object& chest = PicRewardPanel::single->rewardBoxes[i]->object();

@@ -1,6 +1,7 @@
 #include "modes/trivia/TriviaSuccessPanel.h"
 #include "play/quiz/Quiz.h"
 #include "services/ads/RewardTable.h"
+#include "shell/coins/BoxAnim.h"
 
 namespace vx::quiz {
 namespace {
@@ -87,9 +88,16 @@ TEST(Trivia, AChestLeftShutWhenTheGameEndsOpensAtTheNextWin) {
 
   Enter(game);
   WinRound(game);
+  const TriviaSuccessPanel& panel = *TriviaSuccessPanel::single;
+  game.WaitUntil("the prompt", [&] { return panel.chestPrompt->IsShown(); });
+  EXPECT_TRUE(panel.boxAnim->isActive) << "it asks for a tap that the chest takes";
   game.Wait(4);
   EXPECT_FALSE(game.CanTap("OnClickNext"));
   game.harness().Tap({540, 900});
+  game.WaitUntil("the chest to pay", [&] { return game.Coins() > 0; });
+  game.Wait(3.5);
+  EXPECT_EQ(game.prefs().GetInt("Bonus Count"), 11);
+  EXPECT_TRUE(game.Shows("1/10")) << "the win made since stays on the bar";
   game.Tap("OnClickNext");
   EXPECT_EQ(game.Coins(), 15);
 }

@@ -135,6 +135,8 @@ TEST(SuccessPanel, AChestLeftShutWhenTheGameEndsOpensAtTheNextPass) {
   });
   EXPECT_EQ(game.Coins(), 15);
   game.Wait(3.5);
+  EXPECT_EQ(game.prefs().GetInt("Bonus Count"), 11);
+  EXPECT_TRUE(game.Shows("1/10")) << "the pass made since stays on the bar";
   game.Tap("NextLevel");
   game.Wait(2);
 
@@ -143,6 +145,16 @@ TEST(SuccessPanel, AChestLeftShutWhenTheGameEndsOpensAtTheNextPass) {
   WaitForNext(game);
   EXPECT_FALSE(game.Find<BoxAnim>().isActive);
   EXPECT_EQ(game.Coins(), 15);
+}
+
+TEST(SuccessPanel, TheChestAsksForATapOnlyOnceItTakesOne) {
+  Play game = WithBonusCount(9);
+  Pass(game);
+  const SuccessPanel& panel = *SuccessPanel::single;
+  game.WaitUntil("the prompt", [&] { return panel.chestPrompt->IsShown(); });
+  game.harness().Tap({540, 900});
+  game.Wait(0.1);
+  EXPECT_TRUE(panel.boxAnim->isopened);
 }
 
 TEST(SuccessPanel, LeavingBeforeTheChestHasEndedSpoilsNothing) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/levels/RiddlesReader.h"
+#include "engagement/signin/NewDailypanel.h"
 #include "riddle/board/ValueParent.h"
 #include "riddle/guide/Special.h"
 #include "riddle/guide/Tutorial.h"
@@ -182,6 +183,24 @@ TEST(SpecialIntro, IsFollowedByItsTipOnlyOnce) {
     EXPECT_THROW(game.Find<Special>(), std::runtime_error);
     EXPECT_EQ(board::Slots(), "______");
   }
+}
+
+TEST(SpecialIntro, ItsTipEndsAtATapOnTheSignInCardsThatComeOverIt) {
+  Play game = Play::AtLevel(12).InTestMode();
+  game.prefs().Set("Date", "2027/03/04 20:00:00");
+  game.Tap("OpenTestPanel");
+  game.Tap("SpecialAnim");
+  game.Wait(2);
+  ASSERT_TRUE(game.Shows("In special levels"));
+  GameControl::single->NextLevel();
+  game.Wait(2);
+  game.harness().Tap({540, 1200});
+  game.Wait(0.5);
+  EXPECT_FALSE(game.Shows("In special levels"));
+  game.Tap<DailyCard>();
+  game.Tap("OnClickClaim");
+  game.WaitUntil("the cards to go", [] { return !NewDailypanel::single->object().IsShown(); });
+  EXPECT_GT(game.Coins(), 0);
 }
 
 }  // namespace
