@@ -62,7 +62,7 @@ TEST_F(LanguageTest, TheFirstFileWinsByKeyAndEachKeepsItsOwn) {
 TEST_F(LanguageTest, JapaneseAndThaiAreBrokenAtFixedPlacesThatSpareWords) {
   EXPECT_THAT(LineLengths(Repeated("a", 30), 3), ElementsAre(30));
   Speak("Japanese");
-  EXPECT_THAT(LineLengths(Repeated("あ", 30), 3), ElementsAre(14, 13, 3)) << "no stub of two on the last line";
+  EXPECT_THAT(LineLengths(Repeated("花を", 15), 3), ElementsAre(14, 16)) << "no stub of two on the last line";
   EXPECT_THAT(LineLengths(Repeated("あ", 14) + "\nい", 3), ElementsAre(14, 1));
   EXPECT_THAT(LineLengths(Repeated("あ", 30) + "</color>", 3), ElementsAre(38));
   EXPECT_THAT(LineLengths(Repeated("あ", 14) + "。" + Repeated("あ", 13) + "？", 3), ElementsAre(15, 14));
