@@ -42,7 +42,9 @@ TEST_P(LongGame, APlayerAtTheOldLastLevelPlaysOnToTheEndAndThenMeetsAPromise) {
   EXPECT_TRUE(game.Shows(Text("ComingSoon")));
 }
 
-INSTANTIATE_TEST_SUITE_P(MainSequence, LongGame, testing::Values(std::pair{"German", 100}, std::pair{"Czech", 60}),
+INSTANTIATE_TEST_SUITE_P(MainSequence, LongGame,
+                         testing::Values(std::pair{"German", 100}, std::pair{"Czech", 60}, std::pair{"Japanese", 60},
+                                         std::pair{"Arabic", 60}),
                          [](const auto& each) { return each.param.first; });
 
 }  // namespace
