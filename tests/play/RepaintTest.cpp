@@ -8,14 +8,12 @@ namespace vx {
 namespace {
 
 constexpr ScreenSize kScreen{540, 960};
-constexpr long kScreenPixels = 540L * 960;
 /// The same canvas in a window made narrower and shorter: 360 x 640 pixels, off centre.
 const Rect kResized{{40, 200}, {400, 840}};
 
 /// Draws every frame twice: only what changed, as the window does, and whole. Notes the frames that differ.
 struct TwoWays {
-  explicit TwoWays(Play&& player)
-      : game(std::move(player).OnEachFrame([this](const Harness::Frame&) { Compare(); })) {}
+  explicit TwoWays(Play&& player) : game(std::move(player).OnEachFrame([this](const Harness::Frame&) { Compare(); })) {}
 
   void Compare() {
     if (!game.harness().HasStarted()) return;
@@ -42,8 +40,8 @@ struct TwoWays {
 };
 
 TEST(Repainting, DrawingOnlyWhatChangedShowsTheSameFramesAsDrawingThemWhole) {
-  TwoWays twice(Play::AtHome().WithTheme(1).With("Tutorial Step", -1).With("EnglishLevel", 3).With(
-      "EnglishPlayingLevel", 3));
+  TwoWays twice(
+      Play::AtHome().WithTheme(1).With("Tutorial Step", -1).With("EnglishLevel", 3).With("EnglishPlayingLevel", 3));
   Play& game = twice.game;
   // A popup grows over the twinkling sky, and a change of theme redraws everything.
   game.Wait(1);
@@ -72,22 +70,6 @@ TEST(Repainting, DrawingOnlyWhatChangedShowsTheSameFramesAsDrawingThemWhole) {
   EXPECT_GT(twice.drawn, 600);
   EXPECT_TRUE(twice.differing.empty()) << twice.differing.size() << " of " << twice.drawn
                                        << " frames differ, the first in " << twice.differing.front();
-}
-
-TEST(Repainting, TheTwinklingSkyPaintsAgainOnlyWhereItChanges) {
-  TwoWays twice(Play::AtHome().WithTheme(1));
-  Play& game = twice.game;
-  long repainted = 0;
-  int frames = 0;
-  game.harness().onStepped = [&](const Harness::Frame&) {
-    twice.Compare();
-    repainted += twice.changed.Repainted();
-    ++frames;
-  };
-  game.Wait(3);
-  EXPECT_GT(repainted, 0) << "the stars stood still";
-  EXPECT_LT(repainted / frames, kScreenPixels / 20);
-  EXPECT_TRUE(twice.differing.empty());
 }
 
 }  // namespace

@@ -106,7 +106,8 @@ void Composer::PaintBand(int band) const {
   pixman_region32_init(&region);
   for (const Box& box : frame_.damage) {
     const Box inBand = box.Intersection(rows);
-    if (!inBand.IsEmpty()) pixman_region32_union_rect(&region, &region, inBand.x, inBand.y, inBand.width, inBand.height);
+    if (!inBand.IsEmpty())
+      pixman_region32_union_rect(&region, &region, inBand.x, inBand.y, inBand.width, inBand.height);
   }
   int count = 0;
   const pixman_box32_t* boxes = pixman_region32_rectangles(&region, &count);
@@ -137,10 +138,9 @@ void Composer::PaintBand(int band) const {
       const pixman_color_t color{channel(red * alpha), channel(green * alpha), channel(blue * alpha), channel(alpha)};
       source.reset(pixman_image_create_solid_fill(&color));
     } else {
-      source.reset(pixman_image_create_bits(layer.format == CAIRO_FORMAT_RGB24 ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8,
-                                            layer.width, layer.height,
-                                            reinterpret_cast<std::uint32_t*>(const_cast<unsigned char*>(layer.pixels)),
-                                            layer.stride));
+      source.reset(pixman_image_create_bits(
+          layer.format == CAIRO_FORMAT_RGB24 ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, layer.width, layer.height,
+          reinterpret_cast<std::uint32_t*>(const_cast<unsigned char*>(layer.pixels)), layer.stride));
       // The same transform for every part of the output, so that a pixel comes out the same whatever else is
       // painted beside it.
       pixman_transform_t transform;
@@ -156,8 +156,7 @@ void Composer::PaintBand(int band) const {
       pixman_image_set_filter(source.get(),
                               layer.filter == CAIRO_FILTER_NEAREST ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR,
                               nullptr, 0);
-      pixman_image_set_repeat(source.get(),
-                              layer.extend == CAIRO_EXTEND_PAD ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
+      pixman_image_set_repeat(source.get(), layer.extend == CAIRO_EXTEND_PAD ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
       if (alpha < 1) {
         const pixman_color_t faded{0, 0, 0, channel(alpha)};
         mask.reset(pixman_image_create_solid_fill(&faded));

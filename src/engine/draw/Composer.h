@@ -1,5 +1,5 @@
-// Composes a frame in software with Cairo: picture over picture, turned, stretched and faded, and, when a frame has
-// much to draw, in bands of rows on several threads at once.
+// Composes a frame in software with pixman, the rasteriser under Cairo: picture over picture, turned, stretched and
+// faded, only where the frame changed, and, when a frame has much to draw, in bands of rows on several threads at once.
 #pragma once
 
 #include <cairo.h>
@@ -52,8 +52,8 @@ class Composer {
 
   /// Paints `layers` in order over black into the boxes `damage` of `pixels`: 32 bits a pixel, `pitch` bytes a row.
   /// The rest of `pixels` is left as it was. The layers' pictures must stay as they are until it returns.
-  void Compose(std::span<const Layer> layers, std::span<const Box> damage, unsigned char* pixels, int width,
-               int height, int pitch);
+  void Compose(std::span<const Layer> layers, std::span<const Box> damage, unsigned char* pixels, int width, int height,
+               int pitch);
 
  private:
   struct Frame {

@@ -24,7 +24,7 @@ struct Offscreen::Parts {
   Owned<SDL_Renderer, SDL_DestroyRenderer> sdl{SDL_CreateSoftwareRenderer(surface.get())};
   Renderer renderer{sdl.get()};
   const Repaint repaint;
-  Rect area;  ///< of the screen, where the canvas goes
+  Rect area;      ///< of the screen, where the canvas goes
   DrawList list;  ///< what was drawn last
   DrawList next;
   DrawList waiting;
@@ -78,7 +78,8 @@ bool Offscreen::LooksLike(const Offscreen& other) const {
   const SDL_Surface& another = *other.parts_->surface;
   if (one.w != another.w || one.h != another.h) return false;
   for (int y = 0; y < one.h; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const unsigned char*>(one.pixels) + y * one.pitch);
+    const auto* row =
+        reinterpret_cast<const std::uint32_t*>(static_cast<const unsigned char*>(one.pixels) + y * one.pitch);
     const auto* otherRow =
         reinterpret_cast<const std::uint32_t*>(static_cast<const unsigned char*>(another.pixels) + y * another.pitch);
     // The top byte of each pixel is unused, and Cairo need not clear it.
