@@ -21,6 +21,7 @@ struct TwoWays {
     if (!changed.DrawChanged(stage)) return;
     whole.Draw(stage);
     ++drawn;
+    repainted += changed.Repainted();
     if (!changed.LooksLike(whole)) {
       std::string where = stage.sceneName();
       for (const std::string& popup : game.harness().Popups()) where += " / " + popup;
@@ -35,6 +36,7 @@ struct TwoWays {
   Offscreen changed{kScreen};
   Offscreen whole{kScreen, Offscreen::Repaint::Whole};
   int drawn = 0;
+  long repainted = 0;                  ///< pixels painted again, in all
   std::vector<std::string> differing;  ///< where each frame that differs was drawn
   Play game;
 };
@@ -70,6 +72,23 @@ TEST(Repainting, DrawingOnlyWhatChangedShowsTheSameFramesAsDrawingThemWhole) {
   EXPECT_GT(twice.drawn, 600);
   EXPECT_TRUE(twice.differing.empty()) << twice.differing.size() << " of " << twice.drawn
                                        << " frames differ, the first in " << twice.differing.front();
+}
+
+TEST(Repainting, TheDriftingNightSkyRepaintsLittleMoreThanItsStars) {
+  TwoWays twice(Play::AtHome().WithTheme(1).With("Tutorial Step", -1));
+  Play& game = twice.game;
+  game.WaitForIntro();
+  const int drawnBefore = twice.drawn;
+  const long repaintedBefore = twice.repainted;
+  // Its two strips of stars drift by a fraction of a pixel in every frame, while stars twinkle and shoot.
+  game.Wait(6);
+
+  const int drawn = twice.drawn - drawnBefore;
+  EXPECT_GT(drawn, 300);
+  EXPECT_TRUE(twice.differing.empty()) << twice.differing.size() << " of " << twice.drawn << " frames differ";
+  const double screenShare =
+      static_cast<double>(twice.repainted - repaintedBefore) / drawn / (kScreen.width * kScreen.height);
+  EXPECT_LT(screenShare, 0.1) << "a frame repaints " << 100 * screenShare << "% of the screen on average";
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "engine/draw/Damage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <utility>
 
 namespace vx {
 namespace {
@@ -9,10 +11,16 @@ namespace {
 /// How far ahead in the other frame a quad is looked for, to tell one added or taken away from one that changed.
 constexpr std::size_t kLookAhead = 32;
 /// Boxes are gathered up to this many before the closest are merged, which keeps merging cheap in a frame where
-/// hundreds of quads change.
-constexpr std::size_t kGathered = 4 * Damage::kMostBoxes;
+/// hundreds of quads change apart.
+constexpr std::size_t kGathered = 2 * Damage::kMostBoxes;
 /// Beyond this share of the screen, painting it whole costs no more than painting the boxes.
 constexpr long kMostOfTheScreenPercent = 50;
+/// Bilinear filtering reaches a pixel beyond a picture's ink; a pixel more allows for rounding.
+constexpr int kFilterReach = 2;
+/// Boxes this close are one: the gap costs less than another pass over the quads.
+constexpr int kNearlyTouching = 2;
+/// Two boxes that a box around them covers with no more than this many pixels beyond them are one.
+constexpr long kCheapWaste = 32 * 32;
 
 long Area(const Damage::Box& box) { return box.IsEmpty() ? 0 : static_cast<long>(box.width) * box.height; }
 
@@ -24,6 +32,37 @@ Damage::Box Around(const Damage::Box& a, const Damage::Box& b) {
   return {left, top, right - left, bottom - top};
 }
 
+long Overlap(const Damage::Box& a, const Damage::Box& b) { return Area(a.Intersection(b)); }
+
+Damage::Box Grown(const Damage::Box& box, int by) {
+  return {box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by};
+}
+
+/// The pixels that painting the box around both would paint beyond them.
+long Waste(const Damage::Box& a, const Damage::Box& b) {
+  return Area(Around(a, b)) - Area(a) - Area(b) + Overlap(a, b);
+}
+
+bool BelongTogether(const Damage::Box& a, const Damage::Box& b) {
+  return !Grown(a, kNearlyTouching).Intersection(b).IsEmpty() || Waste(a, b) <= kCheapWaste;
+}
+
+/// Adds `box` to `kept`, as one with every box it belongs with, so that those kept stay apart.
+void Gather(std::vector<Damage::Box>& kept, Damage::Box box) {
+  for (std::size_t at = 0; at < kept.size();) {
+    if (!BelongTogether(kept[at], box)) {
+      ++at;
+      continue;
+    }
+    // Grown, it may now belong with one passed over before.
+    box = Around(box, kept[at]);
+    kept[at] = kept.back();
+    kept.pop_back();
+    at = 0;
+  }
+  kept.push_back(box);
+}
+
 /// Merges the two boxes whose box around them covers least beyond what they cover themselves.
 void MergeClosest(std::vector<Damage::Box>& boxes) {
   std::size_t first = 0;
@@ -31,7 +70,7 @@ void MergeClosest(std::vector<Damage::Box>& boxes) {
   long least = std::numeric_limits<long>::max();
   for (std::size_t a = 0; a < boxes.size(); ++a) {
     for (std::size_t b = a + 1; b < boxes.size(); ++b) {
-      const long waste = Area(Around(boxes[a], boxes[b])) - Area(boxes[a]) - Area(boxes[b]);
+      const long waste = Waste(boxes[a], boxes[b]);
       if (waste < least) {
         least = waste;
         first = a;
@@ -44,6 +83,38 @@ void MergeClosest(std::vector<Damage::Box>& boxes) {
 }
 
 }  // namespace
+
+void Damage::Footprint::AddInked(std::vector<Box>& boxes) const {
+  if (!ink) {
+    boxes.push_back(pixels);
+    return;
+  }
+  for (const Box& inked : ink->Boxes()) {
+    const Box shown = inked.Intersection(source);
+    if (shown.IsEmpty()) continue;
+    // The upright box around the shown ink as the quad places it.
+    double left = std::numeric_limits<double>::max();
+    double top = left;
+    double right = std::numeric_limits<double>::lowest();
+    double bottom = right;
+    for (const auto& [cornerX, cornerY] :
+         {std::pair{shown.x, shown.y}, std::pair{shown.x + shown.width, shown.y},
+          std::pair{shown.x, shown.y + shown.height}, std::pair{shown.x + shown.width, shown.y + shown.height}}) {
+      double x = cornerX - source.x;
+      double y = cornerY - source.y;
+      cairo_matrix_transform_point(&toOutput, &x, &y);
+      left = std::min(left, x);
+      top = std::min(top, y);
+      right = std::max(right, x);
+      bottom = std::max(bottom, y);
+    }
+    const int fromX = static_cast<int>(std::floor(left)) - kFilterReach;
+    const int fromY = static_cast<int>(std::floor(top)) - kFilterReach;
+    const Box placed{fromX, fromY, static_cast<int>(std::ceil(right)) + kFilterReach - fromX,
+                     static_cast<int>(std::ceil(bottom)) + kFilterReach - fromY};
+    if (const Box box = placed.Intersection(pixels); !box.IsEmpty()) boxes.push_back(box);
+  }
+}
 
 // Any pairing of the two lists' quads that keeps their order will do: a pixel that no unpaired quad touches is
 // covered by the same quads in the same order in both frames, so it comes out the same. The pairing below only tries
@@ -69,16 +140,16 @@ std::vector<Damage::Box> Damage::Between(std::span<const Footprint> before, std:
     const std::size_t added = find(after, now + 1, before[old]);
     const std::size_t removed = find(before, old + 1, after[now]);
     if (added == std::numeric_limits<std::size_t>::max() && removed == added) {
-      changed.push_back(before[old++].pixels);
-      changed.push_back(after[now++].pixels);
+      before[old++].AddInked(changed);
+      after[now++].AddInked(changed);
     } else if (added <= removed) {
-      for (std::size_t i = 0; i <= added; ++i) changed.push_back(after[now++].pixels);
+      for (std::size_t i = 0; i <= added; ++i) after[now++].AddInked(changed);
     } else {
-      for (std::size_t i = 0; i <= removed; ++i) changed.push_back(before[old++].pixels);
+      for (std::size_t i = 0; i <= removed; ++i) before[old++].AddInked(changed);
     }
   }
-  for (; old < before.size(); ++old) changed.push_back(before[old].pixels);
-  for (; now < after.size(); ++now) changed.push_back(after[now].pixels);
+  for (; old < before.size(); ++old) before[old].AddInked(changed);
+  for (; now < after.size(); ++now) after[now].AddInked(changed);
   return Merged(changed, screen);
 }
 
@@ -87,7 +158,7 @@ std::vector<Damage::Box> Damage::Merged(std::span<const Box> boxes, const Box& s
   for (const Box& box : boxes) {
     const Box shown = box.Intersection(screen);
     if (shown.IsEmpty()) continue;
-    kept.push_back(shown);
+    Gather(kept, shown);
     if (kept.size() > kGathered) MergeClosest(kept);
   }
   while (kept.size() > kMostBoxes) MergeClosest(kept);

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "engine/draw/Composer.h"
+#include "engine/draw/Ink.h"
 #include "engine/draw/Painter.h"
 
 namespace vx {
@@ -19,18 +21,27 @@ class Damage {
   struct Footprint {
     Quad quad;
     Box pixels;
+    /// Where its picture has ink, placed on the output by `toOutput` from the shown part `source` of the bitmap;
+    /// without a map, all of `pixels` counts.
+    std::shared_ptr<const Ink> ink;
+    Box source;
+    cairo_matrix_t toOutput{};
 
-    bool operator==(const Footprint&) const = default;
+    /// The rest follows from the quad, drawn on the same output.
+    bool operator==(const Footprint& other) const { return quad == other.quad && pixels == other.pixels; }
+    /// Adds the boxes of `pixels` that its drawing may change: around its ink, and a little beyond for filtering.
+    void AddInked(std::vector<Box>& boxes) const;
   };
 
-  /// No more boxes than this are kept: each costs a clip and a copy to the display of its own.
-  static constexpr std::size_t kMostBoxes = 8;
+  /// No more boxes than this are kept: each costs a clip, a pass over the quads, and a copy to the display.
+  static constexpr std::size_t kMostBoxes = 64;
 
   /// The boxes of `screen` that must be drawn again for `after` to show where `before` was shown: at most
   /// `kMostBoxes`, and `screen` itself once they would cover most of it. Empty when the two look the same.
   static std::vector<Box> Between(std::span<const Footprint> before, std::span<const Footprint> after,
                                   const Box& screen);
-  /// `boxes`, merged into at most `kMostBoxes` that cover them, within `screen`.
+  /// `boxes`, merged into at most `kMostBoxes` that cover them, within `screen`: those that overlap, nearly touch, or
+  /// cost little more to paint together than apart become one, and the whole screen once they cover most of it.
   static std::vector<Box> Merged(std::span<const Box> boxes, const Box& screen);
 };
 

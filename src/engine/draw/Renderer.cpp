@@ -25,6 +25,18 @@ SDL_Rect WholePixels(const Rect& area) {
   return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
+/// From the shown part `source` of a texture, from its top left, to the output: about the centres, stretched,
+/// mirrored and turned clockwise by `degrees`, as SDL draws it.
+cairo_matrix_t ToOutput(const SDL_Rect& source, const SDL_Rect& area, double degrees, int flip) {
+  cairo_matrix_t matrix;
+  cairo_matrix_init_translate(&matrix, area.x + area.w / 2.0, area.y + area.h / 2.0);
+  if (degrees != 0) cairo_matrix_rotate(&matrix, glm::radians(degrees));
+  cairo_matrix_scale(&matrix, (flip & SDL_FLIP_HORIZONTAL ? -1.0 : 1.0) * area.w / source.w,
+                     (flip & SDL_FLIP_VERTICAL ? -1.0 : 1.0) * area.h / source.h);
+  cairo_matrix_translate(&matrix, -source.w / 2.0, -source.h / 2.0);
+  return matrix;
+}
+
 bool DrawsInSoftware(SDL_Renderer* sdl) {
   SDL_RendererInfo info{};
   return SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -103,7 +115,7 @@ void Renderer::DrawWithSdl(const DrawList& list) {
   }
   textures_->Prefetch(list, pixelsPerUnit_);
   next_.clear();
-  for (const Quad& quad : list) next_.push_back({quad, FootprintOf(quad)});
+  for (const Quad& quad : list) next_.push_back(FootprintOf(quad));
   // Without a canvas to keep, each frame is drawn whole.
   const bool kept = canvas_ && canvas_->texture;
   if (!kept) whole_ = true;
@@ -152,9 +164,8 @@ void Renderer::DrawWithCairo(const DrawList& list) {
   layers_.clear();
   next_.clear();
   for (const Quad& quad : list) {
-    const std::optional<Composer::Layer> layer = Prepare(quad);
-    if (layer) layers_.push_back(*layer);
-    next_.push_back({quad, layer ? layer->region : Composer::Box{}});
+    Damage::Footprint& footprint = next_.emplace_back(Damage::Footprint{.quad = quad});
+    if (const std::optional<Composer::Layer> layer = Prepare(quad, footprint)) layers_.push_back(*layer);
   }
   FindDamage(output);
   composer_->Compose(layers_, damage_, static_cast<unsigned char*>(pixels), output.x, output.y, pitch);
@@ -178,11 +189,11 @@ SDL_Rect Renderer::RectangleOf(const Quad& quad) const {
   return WholePixels(Rect::Around(centre, quad.size * Vec2{shown, 1} * glm::abs(quad.pose.scale) * pixelsPerUnit_));
 }
 
-Damage::Box Renderer::FootprintOf(const Quad& quad) {
+Damage::Footprint Renderer::FootprintOf(const Quad& quad) {
   const Composer::Box clip = ToBox(ClipOf(quad));
-  if (!quad.artwork) return clip.Intersection(ToBox(RectangleOf(quad)));
+  if (!quad.artwork) return {.quad = quad, .pixels = clip.Intersection(ToBox(RectangleOf(quad)))};
   const Placement place = Place(quad);
-  if (SDL_RectEmpty(&place.source) || SDL_RectEmpty(&place.area)) return {};
+  if (SDL_RectEmpty(&place.source) || SDL_RectEmpty(&place.area)) return {.quad = quad};
   // The upright box around the area as it turns about its centre, and a pixel beyond, where filtering may reach.
   const SDL_Rect& area = place.area;
   const Vec2 centre(area.x + area.w / 2.0f, area.y + area.h / 2.0f);
@@ -192,7 +203,11 @@ Damage::Box Renderer::FootprintOf(const Quad& quad) {
                     2.0f;
   const glm::ivec2 from = glm::floor(centre - half) - 1.0f;
   const glm::ivec2 to = glm::ceil(centre + half) + 1.0f;
-  return clip.Intersection({from.x, from.y, to.x - from.x, to.y - from.y});
+  return {.quad = quad,
+          .pixels = clip.Intersection({from.x, from.y, to.x - from.x, to.y - from.y}),
+          .ink = place.entry->ink,
+          .source = ToBox(place.source),
+          .toOutput = ToOutput(place.source, place.area, place.degrees, place.flip)};
 }
 
 Renderer::Placement Renderer::Place(const Quad& quad) const {
@@ -238,12 +253,13 @@ void Renderer::Draw(const Quad& quad) {
                    static_cast<SDL_RendererFlip>(place.flip));
 }
 
-std::optional<Composer::Layer> Renderer::Prepare(const Quad& quad) {
+std::optional<Composer::Layer> Renderer::Prepare(const Quad& quad, Damage::Footprint& footprint) {
   const SDL_Rect clipped = ClipOf(quad);
   const Composer::Box clip{clipped.x, clipped.y, clipped.w, clipped.h};
   if (!quad.artwork) {
     const SDL_Rect area = RectangleOf(quad);
-    return Composer::Layer{.region = clip.Intersection({area.x, area.y, area.w, area.h}), .color = quad.color};
+    footprint.pixels = clip.Intersection({area.x, area.y, area.w, area.h});
+    return Composer::Layer{.region = footprint.pixels, .color = quad.color};
   }
 
   const Placement place = Place(quad);
@@ -254,14 +270,8 @@ std::optional<Composer::Layer> Renderer::Prepare(const Quad& quad) {
   cairo_surface_t* image =
       entry.tinted || RgbOf(quad.color) == 0xffffff ? entry.image.get() : textures_->Recoloured(quad, entry);
 
-  // From the shown part of the texture to the output: about the centres, stretched, mirrored and turned.
-  cairo_matrix_t matrix;
-  cairo_matrix_init_translate(&matrix, area.x + area.w / 2.0, area.y + area.h / 2.0);
+  const cairo_matrix_t matrix = ToOutput(source, area, place.degrees, place.flip);
   const bool turned = place.degrees != 0;
-  if (turned) cairo_matrix_rotate(&matrix, glm::radians(place.degrees));
-  cairo_matrix_scale(&matrix, (place.flip & SDL_FLIP_HORIZONTAL ? -1.0 : 1.0) * area.w / source.w,
-                     (place.flip & SDL_FLIP_VERTICAL ? -1.0 : 1.0) * area.h / source.h);
-  cairo_matrix_translate(&matrix, -source.w / 2.0, -source.h / 2.0);
 
   Composer::Layer layer{.color = quad.color,
                         .format = cairo_image_surface_get_format(image),
@@ -295,6 +305,10 @@ std::optional<Composer::Layer> Renderer::Prepare(const Quad& quad) {
   }
   layer.region = clip.Intersection(box);
   if (layer.region.IsEmpty()) return std::nullopt;
+  footprint.pixels = layer.region;
+  footprint.ink = entry.ink;
+  footprint.source = ToBox(source);
+  footprint.toOutput = matrix;
   return layer;
 }
 

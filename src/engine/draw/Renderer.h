@@ -46,13 +46,13 @@ class Renderer {
   /// Those that a plain rectangle covers.
   SDL_Rect RectangleOf(const Quad& quad) const;
   /// Those that SDL may change as it draws the quad.
-  Damage::Box FootprintOf(const Quad& quad);
+  Damage::Footprint FootprintOf(const Quad& quad);
   /// Finds what changed since the last frame, whose quads' footprints are in `drawn_`, and keeps those of `next_`.
   void FindDamage(glm::ivec2 output);
   Placement Place(const Quad& quad) const;
   void Draw(const Quad& quad);
   /// What Cairo is to paint of a quad; nothing when none of it shows.
-  std::optional<Composer::Layer> Prepare(const Quad& quad);
+  std::optional<Composer::Layer> Prepare(const Quad& quad, Damage::Footprint& footprint);
   Vec2 ToPixels(Vec2 onCanvas) const { return centre_ + onCanvas * Vec2{pixelsPerUnit_, -pixelsPerUnit_}; }
 
   SDL_Renderer* sdl_;
