@@ -88,7 +88,7 @@ TEST(Repainting, TheDriftingNightSkyRepaintsLittleMoreThanItsStars) {
   EXPECT_TRUE(twice.differing.empty()) << twice.differing.size() << " of " << twice.drawn << " frames differ";
   const double screenShare =
       static_cast<double>(twice.repainted - repaintedBefore) / drawn / (kScreen.width * kScreen.height);
-  EXPECT_LT(screenShare, 0.1) << "a frame repaints " << 100 * screenShare << "% of the screen on average";
+  EXPECT_LT(screenShare, 0.015) << "a frame repaints " << 100 * screenShare << "% of the screen on average";
 }
 
 }  // namespace

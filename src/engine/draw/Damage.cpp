@@ -84,6 +84,15 @@ void MergeClosest(std::vector<Damage::Box>& boxes) {
 
 }  // namespace
 
+bool Damage::Footprint::operator==(const Footprint& other) const {
+  const auto sameMatrix = [](const cairo_matrix_t& a, const cairo_matrix_t& b) {
+    return a.xx == b.xx && a.yx == b.yx && a.xy == b.xy && a.yy == b.yy && a.x0 == b.x0 && a.y0 == b.y0;
+  };
+  return quad.artwork == other.quad.artwork && quad.size == other.quad.size && quad.color == other.quad.color &&
+         quad.crop == other.quad.crop && pixels == other.pixels && source == other.source && detail == other.detail &&
+         sameMatrix(toOutput, other.toOutput);
+}
+
 void Damage::Footprint::AddInked(std::vector<Box>& boxes) const {
   if (!ink) {
     boxes.push_back(pixels);

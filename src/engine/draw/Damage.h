@@ -27,8 +27,11 @@ class Damage {
     Box source;
     cairo_matrix_t toOutput{};
 
-    /// The rest follows from the quad, drawn on the same output.
-    bool operator==(const Footprint& other) const { return quad == other.quad && pixels == other.pixels; }
+    float detail = 1;  ///< the share of full size its bitmap was made at
+
+    /// Whether the two draw the same pixels: the same picture, placed on the same pixels, in the same colour. A
+    /// picture that drifts by less than a pixel is placed on the same whole pixels, and changes nothing.
+    bool operator==(const Footprint& other) const;
     /// Adds the boxes of `pixels` that its drawing may change: around its ink, and a little beyond for filtering.
     void AddInked(std::vector<Box>& boxes) const;
   };

@@ -8,6 +8,25 @@ namespace {
 /// Beyond this share of its tiles inked, a picture's rectangle costs hardly more to redraw than its ink.
 constexpr long kMostlyInkedPercent = 75;
 
+/// The smallest box within `box` that holds all its pixels not wholly clear; `box` holds at least one.
+Composer::Box Tight(const std::uint32_t* pixels, int stride, const Composer::Box& box) {
+  int left = box.x + box.width;
+  int right = box.x;
+  int top = box.y + box.height;
+  int bottom = box.y;
+  for (int y = box.y; y < box.y + box.height; ++y) {
+    const std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * stride;
+    for (int x = box.x; x < box.x + box.width; ++x) {
+      if (row[x] >> 24 == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x + 1);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y + 1);
+    }
+  }
+  return {left, top, right - left, bottom - top};
+}
+
 }  // namespace
 
 std::shared_ptr<const Ink> Ink::Of(const std::uint32_t* pixels, int width, int height, int stride) {
@@ -60,8 +79,9 @@ std::shared_ptr<const Ink> Ink::Of(const std::uint32_t* pixels, int width, int h
     }
     open = std::move(stillOpen);
   }
+  // Drawn to the edge of the ink within, a small star's box is a few pixels wide, not a tile or four.
   const Box whole{0, 0, width, height};
-  for (Box& box : ink->boxes_) box = box.Intersection(whole);
+  for (Box& box : ink->boxes_) box = Tight(pixels, stride, box.Intersection(whole));
   return ink;
 }
 

@@ -207,7 +207,8 @@ Damage::Footprint Renderer::FootprintOf(const Quad& quad) {
           .pixels = clip.Intersection({from.x, from.y, to.x - from.x, to.y - from.y}),
           .ink = place.entry->ink,
           .source = ToBox(place.source),
-          .toOutput = ToOutput(place.source, place.area, place.degrees, place.flip)};
+          .toOutput = ToOutput(place.source, place.area, place.degrees, place.flip),
+          .detail = place.entry->detail};
 }
 
 Renderer::Placement Renderer::Place(const Quad& quad) const {
@@ -309,6 +310,7 @@ std::optional<Composer::Layer> Renderer::Prepare(const Quad& quad, Damage::Footp
   footprint.ink = entry.ink;
   footprint.source = ToBox(source);
   footprint.toOutput = matrix;
+  footprint.detail = entry.detail;
   return layer;
 }
 
