@@ -221,13 +221,20 @@ void Window::OpenRenderer(Resources& resources, const DrawList& first, Vec2 canv
   const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   bool software = asked && std::string_view(asked) == "software";
   std::string why = software ? "SDL_RENDER_DRIVER asks for it" : "";
+  auto shown = Renderer::Shown::Lost;
   if (!software) {
+    // SDL stops gathering its draws into batches when the driver is named; the game draws only through SDL.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     video_->sdl.reset(SDL_CreateRenderer(video_->window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
     if (!video_->sdl) throw StartError(std::string("cannot open a window: ") + SDL_GetError());
-    if (const std::string rasteriser = SoftwareRasteriser(video_->sdl.get()); !asked && !rasteriser.empty()) {
-      why = fmt::format("OpenGL is drawn by the processor ({})", rasteriser);
-      video_->sdl.reset();
-      software = true;
+    if (const std::string rasteriser = SoftwareRasteriser(video_->sdl.get()); !rasteriser.empty()) {
+      if (asked) {
+        shown = Renderer::Shown::Kept;
+      } else {
+        why = fmt::format("OpenGL is drawn by the processor ({})", rasteriser);
+        video_->sdl.reset();
+        software = true;
+      }
     }
   }
   if (software) {
@@ -236,7 +243,7 @@ void Window::OpenRenderer(Resources& resources, const DrawList& first, Vec2 canv
     video_->sdl.reset(SDL_CreateRenderer(video_->window.get(), SoftwareDriver(), 0));
     if (!video_->sdl) throw StartError(std::string("cannot open a window: ") + SDL_GetError());
   }
-  video_->renderer = std::make_unique<Renderer>(video_->sdl.get());
+  video_->renderer = std::make_unique<Renderer>(video_->sdl.get(), shown);
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(video_->sdl.get(), &info);
   if (video_->renderer->IsSoftware()) {

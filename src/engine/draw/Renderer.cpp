@@ -65,9 +65,10 @@ struct Renderer::Canvas {
   glm::ivec2 size{};
 };
 
-Renderer::Renderer(SDL_Renderer* sdl)
+Renderer::Renderer(SDL_Renderer* sdl, Shown shown)
     : sdl_(sdl),
       software_(DrawsInSoftware(sdl)),
+      shown_(shown),
       textures_(std::make_unique<TextureCache>(sdl, software_)),
       composer_(software_ ? std::make_unique<Composer>() : nullptr) {}
 
@@ -105,24 +106,27 @@ void Renderer::Warm(const DrawList& waiting, Vec2 canvasSize, const Rect& target
 void Renderer::DrawWithSdl(const DrawList& list) {
   glm::ivec2 output{};
   SDL_GetRendererOutputSize(sdl_, &output.x, &output.y);
-  if (SDL_RenderTargetSupported(sdl_) && (!canvas_ || canvas_->size != output)) {
-    canvas_ = std::make_unique<Canvas>(
-        Canvas{Owned<SDL_Texture, SDL_DestroyTexture>(
-                   SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, output.x, output.y)),
-               output});
-    SDL_SetTextureBlendMode(canvas_->texture.get(), SDL_BLENDMODE_NONE);
+  // The frame is kept on the screen itself where that holds it, else in a texture where SDL can draw into one.
+  const bool onScreen = shown_ == Shown::Kept;
+  if (!canvas_ || canvas_->size != output) {
+    canvas_ = std::make_unique<Canvas>(Canvas{{}, output});
+    if (!onScreen && SDL_RenderTargetSupported(sdl_)) {
+      canvas_->texture.reset(
+          SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, output.x, output.y));
+      SDL_SetTextureBlendMode(canvas_->texture.get(), SDL_BLENDMODE_NONE);
+    }
     whole_ = true;
   }
   textures_->Prefetch(list, pixelsPerUnit_);
   next_.clear();
   for (const Quad& quad : list) next_.push_back(FootprintOf(quad));
-  // Without a canvas to keep, each frame is drawn whole.
-  const bool kept = canvas_ && canvas_->texture;
-  if (!kept) whole_ = true;
+  // With the frame kept nowhere, each is drawn whole.
+  const bool inTexture = canvas_->texture != nullptr;
+  if (!onScreen && !inTexture) whole_ = true;
   FindDamage(output);
   if (damage_.empty()) return;
 
-  if (kept) SDL_SetRenderTarget(sdl_, canvas_->texture.get());
+  if (inTexture) SDL_SetRenderTarget(sdl_, canvas_->texture.get());
   for (const Damage::Box& box : damage_) {
     const SDL_Rect area = ToSdl(box);
     SDL_RenderSetClipRect(sdl_, &area);
@@ -137,7 +141,7 @@ void Renderer::DrawWithSdl(const DrawList& list) {
       Draw(list[i]);
     }
   }
-  if (kept) {
+  if (inTexture) {
     SDL_SetRenderTarget(sdl_, nullptr);
     SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_RenderCopy(sdl_, canvas_->texture.get(), nullptr, nullptr);

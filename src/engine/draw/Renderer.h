@@ -23,7 +23,14 @@ class TextureCache;
 class Renderer {
  public:
   /// `sdl` must outlive this renderer.
-  explicit Renderer(SDL_Renderer* sdl);
+  /// What the screen holds after a frame is shown, with a GPU.
+  enum class Shown {
+    Lost,  ///< nothing to count on, as where buffers are flipped: each frame is copied to it whole
+    Kept,  ///< the frame, as with OpenGL drawn by the processor, which copies its one back buffer to the window:
+           ///< only what changed is drawn again there, and no copy of the whole frame is made
+  };
+
+  explicit Renderer(SDL_Renderer* sdl, Shown shown = Shown::Lost);
   ~Renderer();
 
   /// The canvas fills `target`, given in pixels from the top left of the output; the rest is black. Gives the boxes of
@@ -57,6 +64,7 @@ class Renderer {
 
   SDL_Renderer* sdl_;
   const bool software_;
+  const Shown shown_;
   std::unique_ptr<TextureCache> textures_;
   std::vector<Damage::Footprint> drawn_;  ///< what the kept frame shows
   std::vector<Damage::Footprint> next_;
@@ -65,7 +73,7 @@ class Renderer {
   Rect target_{};
   // With a GPU:
   struct Canvas;
-  std::unique_ptr<Canvas> canvas_;  ///< the frame, kept on the GPU between frames
+  std::unique_ptr<Canvas> canvas_;  ///< the frame, kept on the GPU between frames, unless the screen keeps it
   // In software:
   std::unique_ptr<Composer> composer_;
   struct Frame;
