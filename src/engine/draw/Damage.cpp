@@ -19,7 +19,9 @@ constexpr long kMostOfTheScreenPercent = 50;
 constexpr int kFilterReach = 2;
 /// Boxes this close are one: the gap costs less than another pass over the quads.
 constexpr int kNearlyTouching = 2;
-/// Two boxes that a box around them covers with no more than this many pixels beyond them are one.
+/// Two boxes that a box around them covers with no more than this many pixels beyond them, and no more than they
+/// cover themselves, are one: a box costs about as much as painting so many pixels, and a row of small stars must
+/// not grow into a strip.
 constexpr long kCheapWaste = 32 * 32;
 
 long Area(const Damage::Box& box) { return box.IsEmpty() ? 0 : static_cast<long>(box.width) * box.height; }
@@ -44,7 +46,8 @@ long Waste(const Damage::Box& a, const Damage::Box& b) {
 }
 
 bool BelongTogether(const Damage::Box& a, const Damage::Box& b) {
-  return !Grown(a, kNearlyTouching).Intersection(b).IsEmpty() || Waste(a, b) <= kCheapWaste;
+  return !Grown(a, kNearlyTouching).Intersection(b).IsEmpty() ||
+         Waste(a, b) <= std::min(kCheapWaste, Area(a) + Area(b));
 }
 
 /// Adds `box` to `kept`, as one with every box it belongs with, so that those kept stay apart.
