@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <span>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -11,6 +12,7 @@
 #include "engine/Owned.h"
 #include "engine/draw/Renderer.h"
 #include "engine/scene/Stage.h"
+#include "platform/Log.h"
 #include "platform/Platform.h"
 
 namespace vx {
@@ -49,6 +51,33 @@ void PassOverUnreachableWayland() {
     others += name;
   }
   SDL_SetHint(SDL_HINT_VIDEODRIVER, others.c_str());
+}
+
+/// GL_RENDERER, for glGetString: the name of what draws OpenGL.
+constexpr unsigned kGlRenderer = 0x1F01;
+
+/// The name of the rasteriser behind an OpenGL renderer when it is the processor, which draws slower than the
+/// game's own software path; empty for a GPU or a renderer of another kind.
+std::string SoftwareRasteriser(SDL_Renderer* sdl) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(sdl, &info) != 0 || !std::string_view(info.name).starts_with("opengl")) return {};
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  if (!name) return {};
+  const std::string rasteriser(reinterpret_cast<const char*>(name));
+  for (const std::string_view processor : {"llvmpipe", "softpipe", "SwiftShader"}) {
+    if (rasteriser.find(processor) != std::string::npos) return rasteriser;
+  }
+  return {};
+}
+
+int SoftwareDriver() {
+  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::string_view(info.name) == "software") return i;
+  }
+  return -1;
 }
 
 /// SDL's video system, open on a real display.
@@ -149,13 +178,27 @@ void Window::Present(Stage& stage) {
   const Vec2 canvasSize = stage.viewport.CanvasSize();
   Painter::List(stage.root(), canvasSize, next_, &waiting_);
   if (!video_->renderer) OpenRenderer(stage.resources, next_, canvasSize);
+  Renderer& renderer = *video_->renderer;
   glm::ivec2 output{};
   SDL_GetRendererOutputSize(video_->sdl.get(), &output.x, &output.y);
-  video_->renderer->Warm(waiting_, canvasSize, Fitted(output));
-  if (!std::exchange(stale_, false) && next_ == shown_) return;
+  renderer.Warm(waiting_, canvasSize, Fitted(output));
+  // Uncovered or resized, the window may have lost its pixels.
+  if (std::exchange(stale_, false)) {
+    renderer.Invalidate();
+  } else if (next_ == shown_) {
+    return;
+  }
   std::swap(shown_, next_);
-  video_->renderer->Draw(shown_, canvasSize, Fitted(output));
-  SDL_RenderPresent(video_->sdl.get());
+  const std::span<const Damage::Box> damage = renderer.Draw(shown_, canvasSize, Fitted(output));
+  if (damage.empty()) return;
+  if (renderer.IsSoftware()) {
+    // SDL's software renderer would hand the whole window to the display; only what changed goes.
+    rects_.clear();
+    for (const Damage::Box& box : damage) rects_.push_back({box.x, box.y, box.width, box.height});
+    SDL_UpdateWindowSurfaceRects(video_->window.get(), rects_.data(), static_cast<int>(rects_.size()));
+  } else {
+    SDL_RenderPresent(video_->sdl.get());
+  }
   prepared_.clear();
 }
 
@@ -173,9 +216,41 @@ void Window::OpenRenderer(Resources& resources, const DrawList& first, Vec2 canv
     if (auto prepared = quad.artwork->Prepare(quad.size, pixelsPerUnit)) prepared_.push_back(std::move(prepared));
   }
 
-  video_->sdl.reset(SDL_CreateRenderer(video_->window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
-  if (!video_->sdl) throw StartError(std::string("cannot open a window: ") + SDL_GetError());
-  video_->renderer = std::make_unique<Renderer>(video_->sdl.get());
+  // SDL's own choice stands when it was asked for by name; otherwise OpenGL drawn by the processor gives way to the
+  // game's software path, which composes only what changed and hands only that to the display.
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  bool software = asked && std::string_view(asked) == "software";
+  std::string why = software ? "SDL_RENDER_DRIVER asks for it" : "";
+  auto shown = Renderer::Shown::Lost;
+  if (!software) {
+    // SDL stops gathering its draws into batches when the driver is named; the game draws only through SDL.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    video_->sdl.reset(SDL_CreateRenderer(video_->window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+    if (!video_->sdl) throw StartError(std::string("cannot open a window: ") + SDL_GetError());
+    if (const std::string rasteriser = SoftwareRasteriser(video_->sdl.get()); !rasteriser.empty()) {
+      if (asked) {
+        shown = Renderer::Shown::Kept;
+      } else {
+        why = fmt::format("OpenGL is drawn by the processor ({})", rasteriser);
+        video_->sdl.reset();
+        software = true;
+      }
+    }
+  }
+  if (software) {
+    // The window's own pixels, not a texture that OpenGL would show.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    video_->sdl.reset(SDL_CreateRenderer(video_->window.get(), SoftwareDriver(), 0));
+    if (!video_->sdl) throw StartError(std::string("cannot open a window: ") + SDL_GetError());
+  }
+  video_->renderer = std::make_unique<Renderer>(video_->sdl.get(), shown);
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(video_->sdl.get(), &info);
+  if (video_->renderer->IsSoftware()) {
+    Log::Info("Drawing in software{}{}", why.empty() ? "" : ": ", why);
+  } else {
+    Log::Info("Drawing with SDL's {} renderer", info.name);
+  }
 }
 
 Rect Window::Fitted(Vec2 available) const {

@@ -10,6 +10,7 @@
 #include "platform/Device.h"
 
 union SDL_Event;
+struct SDL_Rect;
 
 namespace vx {
 
@@ -45,6 +46,7 @@ class Window {
   DrawList waiting_;  ///< pictures out of sight, made ready meanwhile
   /// The pictures of the first frame, begun while the renderer is made.
   std::vector<std::shared_ptr<const void>> prepared_;
+  std::vector<SDL_Rect> rects_;  ///< what changed in the last frame, to show
   bool stale_ = true;
 };
 

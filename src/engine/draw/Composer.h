@@ -1,5 +1,5 @@
-// Composes a frame in software with Cairo: picture over picture, turned, stretched and faded, and, when a frame has
-// much to draw, in bands of rows on several threads at once.
+// Composes a frame in software with pixman, the rasteriser under Cairo: picture over picture, turned, stretched and
+// faded, only where the frame changed, and, when a frame has much to draw, in bands of rows on several threads at once.
 #pragma once
 
 #include <cairo.h>
@@ -27,6 +27,7 @@ class Composer {
 
     bool IsEmpty() const { return width <= 0 || height <= 0; }
     Box Intersection(const Box& other) const;
+    bool operator==(const Box&) const = default;
   };
 
   /// A rectangle of one colour, or a picture.
@@ -49,16 +50,20 @@ class Composer {
   Composer(const Composer&) = delete;
   Composer& operator=(const Composer&) = delete;
 
-  /// Paints `layers` in order over black into `pixels`: 32 bits a pixel, `pitch` bytes a row. The layers' pictures
-  /// must stay as they are until it returns.
-  void Compose(std::span<const Layer> layers, unsigned char* pixels, int width, int height, int pitch);
+  /// Paints `layers` in order over black into the boxes `damage` of `pixels`: 32 bits a pixel, `pitch` bytes a row.
+  /// The rest of `pixels` is left as it was. The layers' pictures must stay as they are until it returns.
+  void Compose(std::span<const Layer> layers, std::span<const Box> damage, unsigned char* pixels, int width, int height,
+               int pitch);
 
  private:
   struct Frame {
     std::span<const Layer> layers;
+    std::span<const Box> damage;
     unsigned char* pixels = nullptr;
     int width = 0;
     int height = 0;
+    int top = 0;  ///< the rows that the damage spans
+    int bottom = 0;
     int pitch = 0;
     int bands = 1;
   };

@@ -5,8 +5,10 @@
 #include <glm/common.hpp>
 #include <glm/trigonometric.hpp>
 
+#include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "engine/Owned.h"
 #include "engine/draw/TextureCache.h"
@@ -14,13 +16,28 @@
 namespace vx {
 namespace {
 
+SDL_Rect ToSdl(const Composer::Box& box) { return {box.x, box.y, box.width, box.height}; }
+Composer::Box ToBox(const SDL_Rect& rect) { return {rect.x, rect.y, rect.w, rect.h}; }
+
 SDL_Rect WholePixels(const Rect& area) {
   const glm::ivec2 min = glm::floor(area.min + 0.5f);
   const glm::ivec2 max = glm::floor(area.max + 0.5f);
   return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
-bool IsSoftware(SDL_Renderer* sdl) {
+/// From the shown part `source` of a texture, from its top left, to the output: about the centres, stretched,
+/// mirrored and turned clockwise by `degrees`, as SDL draws it.
+cairo_matrix_t ToOutput(const SDL_Rect& source, const SDL_Rect& area, double degrees, int flip) {
+  cairo_matrix_t matrix;
+  cairo_matrix_init_translate(&matrix, area.x + area.w / 2.0, area.y + area.h / 2.0);
+  if (degrees != 0) cairo_matrix_rotate(&matrix, glm::radians(degrees));
+  cairo_matrix_scale(&matrix, (flip & SDL_FLIP_HORIZONTAL ? -1.0 : 1.0) * area.w / source.w,
+                     (flip & SDL_FLIP_VERTICAL ? -1.0 : 1.0) * area.h / source.h);
+  cairo_matrix_translate(&matrix, -source.w / 2.0, -source.h / 2.0);
+  return matrix;
+}
+
+bool DrawsInSoftware(SDL_Renderer* sdl) {
   SDL_RendererInfo info{};
   return SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -36,29 +53,50 @@ struct Renderer::Placement {
   float degrees = 0;  ///< clockwise on the output
 };
 
-/// The output's pixels, which Cairo draws into and SDL shows whole.
+/// The output's pixels, which Cairo draws into and SDL shows.
 struct Renderer::Frame {
   Owned<SDL_Texture, SDL_DestroyTexture> texture;
   glm::ivec2 size{};
 };
 
-Renderer::Renderer(SDL_Renderer* sdl)
+/// The frame on the GPU, which SDL draws into and copies to the screen.
+struct Renderer::Canvas {
+  Owned<SDL_Texture, SDL_DestroyTexture> texture;
+  glm::ivec2 size{};
+};
+
+Renderer::Renderer(SDL_Renderer* sdl, Shown shown)
     : sdl_(sdl),
-      software_(IsSoftware(sdl)),
+      software_(DrawsInSoftware(sdl)),
+      shown_(shown),
       textures_(std::make_unique<TextureCache>(sdl, software_)),
       composer_(software_ ? std::make_unique<Composer>() : nullptr) {}
 
 Renderer::~Renderer() = default;
 
-void Renderer::Draw(const DrawList& list, Vec2 canvasSize, const Rect& target) {
+std::span<const Damage::Box> Renderer::Draw(const DrawList& list, Vec2 canvasSize, const Rect& target) {
   centre_ = target.Centre();
   pixelsPerUnit_ = target.Size().y / canvasSize.y;
+  // Moved or resized, the canvas lands on other pixels, and those beside it must turn black.
+  if (target != target_) whole_ = true;
+  target_ = target;
   if (software_) {
     DrawWithCairo(list);
   } else {
     DrawWithSdl(list);
   }
   textures_->EndFrame();
+  return damage_;
+}
+
+void Renderer::FindDamage(glm::ivec2 output) {
+  const Damage::Box screen{0, 0, output.x, output.y};
+  if (std::exchange(whole_, false)) {
+    damage_ = {screen};
+  } else {
+    damage_ = Damage::Between(drawn_, next_, screen);
+  }
+  std::swap(drawn_, next_);
 }
 
 void Renderer::Warm(const DrawList& waiting, Vec2 canvasSize, const Rect& target) {
@@ -66,15 +104,47 @@ void Renderer::Warm(const DrawList& waiting, Vec2 canvasSize, const Rect& target
 }
 
 void Renderer::DrawWithSdl(const DrawList& list) {
-  SDL_RenderSetClipRect(sdl_, nullptr);
-  SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-  SDL_RenderClear(sdl_);
-  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+  glm::ivec2 output{};
+  SDL_GetRendererOutputSize(sdl_, &output.x, &output.y);
+  // The frame is kept on the screen itself where that holds it, else in a texture where SDL can draw into one.
+  const bool onScreen = shown_ == Shown::Kept;
+  if (!canvas_ || canvas_->size != output) {
+    canvas_ = std::make_unique<Canvas>(Canvas{{}, output});
+    if (!onScreen && SDL_RenderTargetSupported(sdl_)) {
+      canvas_->texture.reset(
+          SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, output.x, output.y));
+      SDL_SetTextureBlendMode(canvas_->texture.get(), SDL_BLENDMODE_NONE);
+    }
+    whole_ = true;
+  }
   textures_->Prefetch(list, pixelsPerUnit_);
-  for (const Quad& quad : list) {
-    const SDL_Rect clip = ClipOf(quad);
-    SDL_RenderSetClipRect(sdl_, &clip);
-    Draw(quad);
+  next_.clear();
+  for (const Quad& quad : list) next_.push_back(FootprintOf(quad));
+  // With the frame kept nowhere, each is drawn whole.
+  const bool inTexture = canvas_->texture != nullptr;
+  if (!onScreen && !inTexture) whole_ = true;
+  FindDamage(output);
+  if (damage_.empty()) return;
+
+  if (inTexture) SDL_SetRenderTarget(sdl_, canvas_->texture.get());
+  for (const Damage::Box& box : damage_) {
+    const SDL_Rect area = ToSdl(box);
+    SDL_RenderSetClipRect(sdl_, &area);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderFillRect(sdl_, &area);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (drawn_[i].pixels.Intersection(box).IsEmpty()) continue;
+      const SDL_Rect clip = ToSdl(ToBox(ClipOf(list[i])).Intersection(box));
+      SDL_RenderSetClipRect(sdl_, &clip);
+      Draw(list[i]);
+    }
+  }
+  if (inTexture) {
+    SDL_SetRenderTarget(sdl_, nullptr);
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_RenderCopy(sdl_, canvas_->texture.get(), nullptr, nullptr);
   }
   SDL_RenderFlush(sdl_);
 }
@@ -88,6 +158,7 @@ void Renderer::DrawWithCairo(const DrawList& list) {
                   SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, output.x, output.y)),
               output});
     SDL_SetTextureBlendMode(frame_->texture.get(), SDL_BLENDMODE_NONE);
+    whole_ = true;
   }
   void* pixels = nullptr;
   int pitch = 0;
@@ -95,13 +166,19 @@ void Renderer::DrawWithCairo(const DrawList& list) {
 
   textures_->Prefetch(list, pixelsPerUnit_);
   layers_.clear();
+  next_.clear();
   for (const Quad& quad : list) {
-    if (std::optional<Composer::Layer> layer = Prepare(quad)) layers_.push_back(*layer);
+    Damage::Footprint& footprint = next_.emplace_back(Damage::Footprint{.quad = quad});
+    if (const std::optional<Composer::Layer> layer = Prepare(quad, footprint)) layers_.push_back(*layer);
   }
-  composer_->Compose(layers_, static_cast<unsigned char*>(pixels), output.x, output.y, pitch);
+  FindDamage(output);
+  composer_->Compose(layers_, damage_, static_cast<unsigned char*>(pixels), output.x, output.y, pitch);
   SDL_UnlockTexture(frame_->texture.get());
   SDL_RenderSetClipRect(sdl_, nullptr);
-  SDL_RenderCopy(sdl_, frame_->texture.get(), nullptr, nullptr);
+  for (const Damage::Box& box : damage_) {
+    const SDL_Rect area = ToSdl(box);
+    SDL_RenderCopy(sdl_, frame_->texture.get(), &area, &area);
+  }
   SDL_RenderFlush(sdl_);
 }
 
@@ -114,6 +191,28 @@ SDL_Rect Renderer::RectangleOf(const Quad& quad) const {
   const float shift = (quad.crop.from + quad.crop.to - 1) / 2;
   const Vec2 centre = ToPixels(quad.pose.ToCanvas({shift * quad.size.x, 0}));
   return WholePixels(Rect::Around(centre, quad.size * Vec2{shown, 1} * glm::abs(quad.pose.scale) * pixelsPerUnit_));
+}
+
+Damage::Footprint Renderer::FootprintOf(const Quad& quad) {
+  const Composer::Box clip = ToBox(ClipOf(quad));
+  if (!quad.artwork) return {.quad = quad, .pixels = clip.Intersection(ToBox(RectangleOf(quad)))};
+  const Placement place = Place(quad);
+  if (SDL_RectEmpty(&place.source) || SDL_RectEmpty(&place.area)) return {.quad = quad};
+  // The upright box around the area as it turns about its centre, and a pixel beyond, where filtering may reach.
+  const SDL_Rect& area = place.area;
+  const Vec2 centre(area.x + area.w / 2.0f, area.y + area.h / 2.0f);
+  const float radians = glm::radians(place.degrees);
+  const Vec2 half = Vec2(std::abs(std::cos(radians)) * area.w + std::abs(std::sin(radians)) * area.h,
+                         std::abs(std::sin(radians)) * area.w + std::abs(std::cos(radians)) * area.h) /
+                    2.0f;
+  const glm::ivec2 from = glm::floor(centre - half) - 1.0f;
+  const glm::ivec2 to = glm::ceil(centre + half) + 1.0f;
+  return {.quad = quad,
+          .pixels = clip.Intersection({from.x, from.y, to.x - from.x, to.y - from.y}),
+          .ink = place.entry->ink,
+          .source = ToBox(place.source),
+          .toOutput = ToOutput(place.source, place.area, place.degrees, place.flip),
+          .detail = place.entry->detail};
 }
 
 Renderer::Placement Renderer::Place(const Quad& quad) const {
@@ -159,12 +258,13 @@ void Renderer::Draw(const Quad& quad) {
                    static_cast<SDL_RendererFlip>(place.flip));
 }
 
-std::optional<Composer::Layer> Renderer::Prepare(const Quad& quad) {
+std::optional<Composer::Layer> Renderer::Prepare(const Quad& quad, Damage::Footprint& footprint) {
   const SDL_Rect clipped = ClipOf(quad);
   const Composer::Box clip{clipped.x, clipped.y, clipped.w, clipped.h};
   if (!quad.artwork) {
     const SDL_Rect area = RectangleOf(quad);
-    return Composer::Layer{.region = clip.Intersection({area.x, area.y, area.w, area.h}), .color = quad.color};
+    footprint.pixels = clip.Intersection({area.x, area.y, area.w, area.h});
+    return Composer::Layer{.region = footprint.pixels, .color = quad.color};
   }
 
   const Placement place = Place(quad);
@@ -175,14 +275,8 @@ std::optional<Composer::Layer> Renderer::Prepare(const Quad& quad) {
   cairo_surface_t* image =
       entry.tinted || RgbOf(quad.color) == 0xffffff ? entry.image.get() : textures_->Recoloured(quad, entry);
 
-  // From the shown part of the texture to the output: about the centres, stretched, mirrored and turned.
-  cairo_matrix_t matrix;
-  cairo_matrix_init_translate(&matrix, area.x + area.w / 2.0, area.y + area.h / 2.0);
+  const cairo_matrix_t matrix = ToOutput(source, area, place.degrees, place.flip);
   const bool turned = place.degrees != 0;
-  if (turned) cairo_matrix_rotate(&matrix, glm::radians(place.degrees));
-  cairo_matrix_scale(&matrix, (place.flip & SDL_FLIP_HORIZONTAL ? -1.0 : 1.0) * area.w / source.w,
-                     (place.flip & SDL_FLIP_VERTICAL ? -1.0 : 1.0) * area.h / source.h);
-  cairo_matrix_translate(&matrix, -source.w / 2.0, -source.h / 2.0);
 
   Composer::Layer layer{.color = quad.color,
                         .format = cairo_image_surface_get_format(image),
@@ -216,6 +310,11 @@ std::optional<Composer::Layer> Renderer::Prepare(const Quad& quad) {
   }
   layer.region = clip.Intersection(box);
   if (layer.region.IsEmpty()) return std::nullopt;
+  footprint.pixels = layer.region;
+  footprint.ink = entry.ink;
+  footprint.source = ToBox(source);
+  footprint.toOutput = matrix;
+  footprint.detail = entry.detail;
   return layer;
 }
 

@@ -280,7 +280,11 @@ std::optional<Bitmap> TextureCache::Prefetched(const Key& key) {
 TextureCache::Entry TextureCache::Upload(Bitmap bitmap, bool rimmed) const {
   Entry entry{.size = Vec2(bitmap.width, bitmap.height), .offset = bitmap.offset};
   entry.opaque = std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
+  const auto inkOf = [](const Bitmap& pixels) {
+    return Ink::Of(pixels.pixels.data(), pixels.width, pixels.height, pixels.width);
+  };
   if (software_) {
+    if (!entry.opaque) entry.ink = inkOf(bitmap);
     // Cairo takes premultiplied pixels as they are, and needs no rim to filter the edges of a turned picture.
     entry.image.reset(cairo_image_surface_create(entry.opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, bitmap.width,
                                                  bitmap.height));
@@ -301,7 +305,10 @@ TextureCache::Entry TextureCache::Upload(Bitmap bitmap, bool rimmed) const {
     return entry;
   }
   if (rimmed) bitmap = WithRim(bitmap);
-  if (!entry.opaque) MakeStraight(bitmap);
+  if (!entry.opaque) {
+    entry.ink = inkOf(bitmap);
+    MakeStraight(bitmap);
+  }
   entry.size = Vec2(bitmap.width, bitmap.height);
   entry.texture.reset(SDL_CreateTexture(sdl_, entry.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
                                         SDL_TEXTUREACCESS_STREAMING, bitmap.width, bitmap.height));

@@ -11,10 +11,12 @@
 #include <cstdint>
 #include <future>
 #include <map>
+#include <memory>
 #include <optional>
 #include <tuple>
 
 #include "engine/Owned.h"
+#include "engine/draw/Ink.h"
 #include "engine/draw/Painter.h"
 
 namespace vx {
@@ -28,6 +30,7 @@ class TextureCache {
   struct Entry {
     Owned<SDL_Texture, SDL_DestroyTexture> texture;       ///< for SDL to draw
     Owned<cairo_surface_t, cairo_surface_destroy> image;  ///< for Cairo to draw, in software
+    std::shared_ptr<const Ink> ink;                       ///< where it is not clear, for a large picture
     Vec2 size{};
     Vec2 offset{};
     bool opaque = false;

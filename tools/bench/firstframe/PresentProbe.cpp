@@ -35,3 +35,12 @@ extern "C" void SDL_RenderPresent(SDL_Renderer* renderer) {
   real(renderer);
   if (!noted.exchange(true)) Note();
 }
+
+/// The game's software path shows its frames without SDL_RenderPresent.
+extern "C" int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int count) {
+  using Update = int (*)(SDL_Window*, const SDL_Rect*, int);
+  static const auto real = reinterpret_cast<Update>(dlsym(RTLD_NEXT, "SDL_UpdateWindowSurfaceRects"));
+  const int result = real(window, rects, count);
+  if (!noted.exchange(true)) Note();
+  return result;
+}
