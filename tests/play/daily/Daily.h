@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 
 #include "core/state/GameCommon.h"
+#include "engine/input/Input.h"
+#include "modes/common/Clock.h"
 #include "modes/daily/calendar/Calendar.h"
 #include "modes/daily/word/DailyGameCtrl.h"
 #include "shell/transition/CutAnim.h"
@@ -50,6 +52,25 @@ inline void WaitForRiddle(Play& game) {
     return mode && !mode->isTimeup && !mode->IsDecided() && !mode->IsChangingLevel() && !CutAnim::single->IsChanging();
   });
   game.Wait(0.5);
+}
+
+/// The countdown on screen stands still for ten seconds under the advert that is coming, and for five without the
+/// focus, and then runs on. `closeAdvert` puts the advert away.
+inline void ExpectTheClockToStandStill(Play& game, const std::function<void()>& closeAdvert) {
+  const auto secondsLeft = [] { return std::stoi(Clock::single->text->text); };
+  game.WaitUntil("the advert", [&] { return game.Shows("This is a placeholder"); });
+  int left = secondsLeft();
+  game.Wait(10);
+  EXPECT_EQ(secondsLeft(), left) << "under the advert";
+  closeAdvert();
+
+  left = secondsLeft();
+  game.harness().Send(FocusEvent{false});
+  game.Wait(5);
+  EXPECT_EQ(secondsLeft(), left) << "without the focus";
+  game.harness().Send(FocusEvent{true});
+  game.Wait(2);
+  EXPECT_LT(secondsLeft(), left);
 }
 
 inline void StartWordGame(Play& game, const std::string& button = "StartDailyChallenge") {

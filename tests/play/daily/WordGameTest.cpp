@@ -131,20 +131,10 @@ TEST(DailyWordGame, TheCountdownStandsStillUnderTheAdvertAndWhileTheFocusIsAway)
   Play game = Player().WithAdverts({"rewarded"});
   StartWordGame(game);
   game.Tap("OnClick");
-  game.WaitUntil("the advert", [&] { return game.Shows("This is a placeholder"); });
-  int left = SecondsLeft();
-  game.Wait(10);
-  EXPECT_EQ(SecondsLeft(), left) << "under the advert";
-  game.Tap("CloseAdvert");
-  EXPECT_EQ(game.Coins(), 15);
-
-  left = SecondsLeft();
-  game.harness().Send(FocusEvent{false});
-  game.Wait(5);
-  EXPECT_EQ(SecondsLeft(), left) << "without the focus";
-  game.harness().Send(FocusEvent{true});
-  game.Wait(2);
-  EXPECT_LT(SecondsLeft(), left);
+  ExpectTheClockToStandStill(game, [&] {
+    game.Tap("CloseAdvert");
+    EXPECT_EQ(game.Coins(), 15);
+  });
 }
 
 TEST(DailyWordGame, TheCoinCounterOpensNoShopOverASolvedRiddle) {

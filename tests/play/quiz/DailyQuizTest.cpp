@@ -122,20 +122,10 @@ TEST(DailyQuiz, TheClockStandsStillUnderAnAdvertAndWhileTheFocusIsAway) {
   game.Tap("OpenShopPanel");
   game.WaitUntil("an advert", [&] { return game.Shows("Free"); });
   game.Tap("WacthAds");
-  game.WaitUntil("the advert", [&] { return game.Shows("This is a placeholder"); });
-  int left = SecondsLeft();
-  game.Wait(10);
-  EXPECT_EQ(SecondsLeft(), left) << "under the advert";
-  game.Tap("CloseAdvert");
-  game.Back();
-
-  left = SecondsLeft();
-  game.harness().Send(FocusEvent{false});
-  game.Wait(5);
-  EXPECT_EQ(SecondsLeft(), left) << "without the focus";
-  game.harness().Send(FocusEvent{true});
-  game.Wait(2);
-  EXPECT_LT(SecondsLeft(), left);
+  daily::ExpectTheClockToStandStill(game, [&] {
+    game.Tap("CloseAdvert");
+    game.Back();
+  });
 }
 
 TEST(DailyQuiz, TheAllowanceIsTakenUpAgainOnTheSameDayAndRenewedOnTheNext) {
