@@ -1,5 +1,6 @@
 #include <glm/common.hpp>
 
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -260,6 +261,57 @@ struct Shows : Component {
   std::shared_ptr<const Artwork> artwork;
   void Draw(Painter& painter) override { painter.Paint(artwork, Rect::Around({}, object().size), kWhite); }
 };
+
+/// A clear picture with one small opaque square off its centre: large enough to keep a map of its ink.
+class Speck final : public Artwork {
+ public:
+  Speck() : Artwork(0x5bec, Scaling::Filtered) {}
+  Bitmap Rasterize(Vec2 size, float pixelsPerUnit) const override {
+    const glm::ivec2 pixels = glm::round(size * pixelsPerUnit);
+    Bitmap bitmap{pixels.x, pixels.y, std::vector<std::uint32_t>(static_cast<std::size_t>(pixels.x) * pixels.y)};
+    for (int y = pixels.y / 3; y < pixels.y / 3 + 4; ++y) {
+      for (int x = pixels.x / 3; x < pixels.x / 3 + 4; ++x)
+        bitmap.pixels[static_cast<std::size_t>(y) * pixels.x + x] = ~0u;
+    }
+    return bitmap;
+  }
+};
+
+TEST_F(Drawing, APictureThatChangesLooksTheSameDrawnOnlyWhereItChangedAsDrawnWhole) {
+  struct Case {
+    const char* what;
+    Vec2 scale;
+    float rotation;
+    std::function<void(Object&, int)> change;
+  };
+  const auto fades = [](Object& card, int frame) { card.opacity = 1 - 0.1f * frame; };
+  const auto moves = [](Object& card, int frame) { card.position.x = 9.0f * frame; };
+  const Case cases[]{
+      {"fading, at its size", Vec2(1), 0, fades},
+      {"fading, six times its size", Vec2(6), 0, fades},
+      {"moving, six times its size", Vec2(6), 0, moves},
+      {"moving, mirrored and five times its size", Vec2(-5, 5), 0, moves},
+      {"fading, turned and six times its size", Vec2(6), 30, fades},
+      {"moving, turned, mirrored and a fifth of its size", Vec2(0.2f, -0.2f), 75, moves},
+  };
+  for (const Case& c : cases) {
+    Object& card = stage->root().AddChild("card");
+    card.size = {300, 300};
+    card.scale = c.scale;
+    card.rotation = c.rotation;
+    card.Add<Shows>().artwork = std::make_shared<Speck>();
+    Offscreen changed({540, 960});
+    Offscreen whole({540, 960}, Offscreen::Repaint::Whole);
+    for (int frame = 0; frame < 6; ++frame) {
+      c.change(card, frame);
+      changed.DrawChanged(*stage);
+      whole.Draw(*stage);
+      EXPECT_TRUE(changed.LooksLike(whole)) << c.what << ", frame " << frame;
+    }
+    card.Destroy();
+    Step();
+  }
+}
 
 TEST_F(Drawing, APictureThatWaitsOutOfSightIsReadyWhenItComesIn) {
   const auto noted = std::make_shared<Noted>();

@@ -15,8 +15,11 @@ constexpr std::size_t kLookAhead = 32;
 constexpr std::size_t kGathered = 2 * Damage::kMostBoxes;
 /// Beyond this share of the screen, painting it whole costs no more than painting the boxes.
 constexpr long kMostOfTheScreenPercent = 50;
-/// Bilinear filtering reaches a pixel beyond a picture's ink; a pixel more allows for rounding.
-constexpr int kFilterReach = 2;
+/// Bilinear filtering blends each pixel of a picture into those of the output whose centres fall within half a pixel
+/// of it, counted in the picture's pixels: as far again as the picture is magnified.
+constexpr double kFilterReach = 0.5;
+/// A pixel of the output reaches half a pixel from its centre; a pixel more allows for rounding.
+constexpr double kRoundingReach = 1.5;
 /// Boxes this close are one: the gap costs less than another pass over the quads.
 constexpr int kNearlyTouching = 2;
 /// Two boxes that a box around them covers with no more than this many pixels beyond them, and no more than they
@@ -109,21 +112,25 @@ void Damage::Footprint::AddInked(std::vector<Box>& boxes) const {
     double top = left;
     double right = std::numeric_limits<double>::lowest();
     double bottom = right;
-    for (const auto& [cornerX, cornerY] :
-         {std::pair{shown.x, shown.y}, std::pair{shown.x + shown.width, shown.y},
-          std::pair{shown.x, shown.y + shown.height}, std::pair{shown.x + shown.width, shown.y + shown.height}}) {
-      double x = cornerX - source.x;
-      double y = cornerY - source.y;
+    // Grown for filtering before it is placed, so that it reaches as far as the picture is magnified or turned.
+    const double fromLeft = shown.x - source.x - kFilterReach;
+    const double fromTop = shown.y - source.y - kFilterReach;
+    const double toRight = shown.x + shown.width - source.x + kFilterReach;
+    const double toBottom = shown.y + shown.height - source.y + kFilterReach;
+    for (const auto& [cornerX, cornerY] : {std::pair{fromLeft, fromTop}, std::pair{toRight, fromTop},
+                                           std::pair{fromLeft, toBottom}, std::pair{toRight, toBottom}}) {
+      double x = cornerX;
+      double y = cornerY;
       cairo_matrix_transform_point(&toOutput, &x, &y);
       left = std::min(left, x);
       top = std::min(top, y);
       right = std::max(right, x);
       bottom = std::max(bottom, y);
     }
-    const int fromX = static_cast<int>(std::floor(left)) - kFilterReach;
-    const int fromY = static_cast<int>(std::floor(top)) - kFilterReach;
-    const Box placed{fromX, fromY, static_cast<int>(std::ceil(right)) + kFilterReach - fromX,
-                     static_cast<int>(std::ceil(bottom)) + kFilterReach - fromY};
+    const int fromX = static_cast<int>(std::floor(left - kRoundingReach));
+    const int fromY = static_cast<int>(std::floor(top - kRoundingReach));
+    const Box placed{fromX, fromY, static_cast<int>(std::ceil(right + kRoundingReach)) - fromX,
+                     static_cast<int>(std::ceil(bottom + kRoundingReach)) - fromY};
     if (const Box box = placed.Intersection(pixels); !box.IsEmpty()) boxes.push_back(box);
   }
 }
